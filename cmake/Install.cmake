@@ -1,0 +1,16 @@
+# Installation and packaging. The program finds its data relative to its own
+# executable (bin/../share/linkwise), so the tree can go anywhere.
+if(LINKWISE_GUI)
+  if(TARGET linkwise)
+    install(TARGETS linkwise RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+  install(DIRECTORY ${LINKWISE_DATA_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/linkwise)
+endif()
+set(CPACK_PACKAGE_NAME linkwise)
+set(CPACK_PACKAGE_CONTACT "Linkwise developers <dev@linkwise.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cartoon golf screen saver")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+include(CPack)

@@ -1,0 +1,123 @@
+#include "platform/dospath.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+#include <string>
+#include <system_error>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace lw {
+namespace {
+
+std::optional<fs::path>& DataDirOverride() {
+  static std::optional<fs::path> o;
+  return o;
+}
+
+char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+
+bool EqualNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (Lower(a[i]) != Lower(b[i])) return false;
+  return true;
+}
+
+fs::path HomeDir() {
+  const char* h = std::getenv("HOME");
+  return (h && *h) ? fs::path(h) : fs::path("/tmp");
+}
+
+// An XDG base directory: the variable when it is an absolute path, else the default.
+fs::path XdgDir(const char* var, const fs::path& fallback) {
+  const char* v = std::getenv(var);
+  if (v && *v == '/') return fs::path(v);
+  return HomeDir() / fallback;
+}
+
+std::string Slashes(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
+}  // namespace
+
+fs::path ProgramDir() {
+  std::error_code ec;
+  fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return fs::current_path(ec);
+  return exe.parent_path();
+}
+
+fs::path ProgramDataDir() {
+  if (DataDirOverride()) return *DataDirOverride();
+  return (ProgramDir().parent_path() / "share" / "linkwise");
+}
+
+void SetProgramDataDirOverride(std::optional<fs::path> dir) { DataDirOverride() = std::move(dir); }
+
+fs::path UserDataDir() { return XdgDir("XDG_DATA_HOME", ".local/share") / "linkwise"; }
+fs::path UserConfigDir() { return XdgDir("XDG_CONFIG_HOME", ".config") / "linkwise"; }
+
+fs::path MapDosName(std::string_view name) {
+  static constexpr std::string_view kHome = "c:\\parvista\\";
+  if (name.size() >= kHome.size()) {
+    std::string head = Slashes(name.substr(0, kHome.size()));
+    if (EqualNoCase(head, "c:/parvista/")) {
+      std::string rest = Slashes(name.substr(kHome.size()));
+      return rest.empty() ? ProgramDataDir() : ProgramDataDir() / rest;
+    }
+  }
+  if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':') {
+    std::string rest = Slashes(name.substr(2));
+    while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
+    fs::path drive = UserDataDir() / (std::string("drive_") + Lower(name[0]));
+    return rest.empty() ? drive : drive / rest;
+  }
+  if (!name.empty() && name[0] == '\\') {
+    // Rooted on the current drive, which is the program's drive C.
+    std::string rest = Slashes(name.substr(1));
+    return UserDataDir() / "drive_c" / rest;
+  }
+  return fs::path(Slashes(name));
+}
+
+fs::path ResolveCaseInsensitive(const fs::path& p) {
+  std::error_code ec;
+  if (p.empty() || fs::exists(p, ec)) return p;
+  fs::path cur = p.is_absolute() ? p.root_path() : fs::path();
+  fs::path rel = p.relative_path();
+  bool matching = true;
+  for (auto it = rel.begin(); it != rel.end(); ++it) {
+    const std::string part = it->string();
+    fs::path exact = cur / part;
+    if (!matching || part.empty() || part == "." || part == ".." || fs::exists(exact, ec)) {
+      cur = exact;
+      continue;
+    }
+    fs::path found;
+    fs::path dir = cur.empty() ? fs::path(".") : cur;
+    for (fs::directory_iterator d(dir, ec), end; !ec && d != end; d.increment(ec)) {
+      if (EqualNoCase(d->path().filename().string(), part)) {
+        found = cur / d->path().filename();
+        break;
+      }
+    }
+    if (found.empty()) {
+      matching = false;
+      cur = exact;
+    } else {
+      cur = found;
+    }
+  }
+  return cur;
+}
+
+fs::path ResolveDosName(std::string_view name) { return ResolveCaseInsensitive(MapDosName(name)); }
+
+}  // namespace lw
