@@ -1,0 +1,51 @@
+#include "catalog.h"
+
+#include "art.h"
+
+namespace artgen {
+
+const std::vector<PictureSpec>& Catalog() {
+  // Frame heights are what the scene draws with; widths are ours, chosen so
+  // that each actor's parts land where the scene places them.
+  static const std::vector<PictureSpec> list = {
+      {"BAG", 33, 55, 1, true, DrawPlaceholder},
+      {"BALL", 25, 26, 5, true, DrawPlaceholder},
+      {"BONE", 85, 102, 6, true, DrawPlaceholder},
+      {"CATCH", 40, 40, 7, true, DrawPlaceholder},
+      {"CHINA", 85, 102, 9, true, DrawPlaceholder},
+      {"DANCE", 85, 102, 2, true, DrawPlaceholder},
+      {"DIVOT", 60, 60, 2, true, DrawPlaceholder},
+      {"DRIVE", 85, 102, 20, true, DrawPlaceholder},
+      {"DROPBAG", 85, 102, 6, true, DrawPlaceholder},
+      {"FISH", 185, 102, 15, true, DrawPlaceholder},
+      {"FLAG", 60, 100, 1, true, DrawPlaceholder},
+      {"GATOR", 140, 75, 5, true, DrawPlaceholder},
+      {"GOPHER", 50, 50, 7, true, DrawPlaceholder},
+      {"HSIGHT", 85, 102, 6, true, DrawPlaceholder},
+      {"HWALK", 85, 102, 32, true, DrawPlaceholder},
+      {"MINER", 85, 102, 6, true, DrawPlaceholder},
+      {"NESSIE", 150, 102, 4, true, DrawPlaceholder},
+      {"OIL", 85, 170, 3, true, DrawPlaceholder},
+      {"PIPES", 85, 102, 2, true, DrawPlaceholder},
+      {"PSCOPE", 50, 50, 6, true, DrawPlaceholder},
+      {"PUTT", 85, 102, 26, true, DrawPlaceholder},
+      {"SAND", 165, 115, 18, true, DrawPlaceholder},
+      {"SBALL", 70, 70, 6, true, DrawPlaceholder},
+      {"SHATTER", 210, 170, 1, true, DrawPlaceholder},
+      {"STOMP", 85, 102, 5, true, DrawPlaceholder},
+      {"STUFF", 85, 102, 17, true, DrawPlaceholder},
+      {"TAKE", 85, 102, 40, true, DrawPlaceholder},
+      {"COURSE", 640, 480, 1, false, DrawCourse},
+      {"TITLE", 640, 480, 1, false, DrawTitle},
+      {"LOGO", 160, 100, 1, false, DrawLogo},
+  };
+  return list;
+}
+
+const PictureSpec* FindPicture(const std::string& name) {
+  for (const PictureSpec& s : Catalog())
+    if (s.name == name) return &s;
+  return nullptr;
+}
+
+}  // namespace artgen

@@ -1,0 +1,28 @@
+// Every picture the program carries: its name, size, frame layout and the
+// routine that draws it.
+#pragma once
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace artgen {
+
+struct PictureSpec {
+  std::string name;
+  int width;
+  int frameHeight;  // equal to the height for pictures drawn whole
+  int frames;       // 1 for pictures drawn whole
+  bool sprite;      // sprite sheets carry the key colour at (0, 0)
+  QImage (*draw)(const PictureSpec&);
+
+  int height() const { return frameHeight * frames; }
+};
+
+// All pictures, in a fixed order.
+const std::vector<PictureSpec>& Catalog();
+// The picture of that name, or nullptr.
+const PictureSpec* FindPicture(const std::string& name);
+
+}  // namespace artgen

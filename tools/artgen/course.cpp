@@ -1,0 +1,173 @@
+#include "course.h"
+
+#include "art.h"
+#include "palette.h"
+#include "sheet.h"
+
+#include <QPolygon>
+
+namespace artgen {
+namespace course {
+
+namespace {
+QPainterPath Closed(const QPolygon& poly) {
+  QPainterPath p;
+  p.addPolygon(poly);
+  p.closeSubpath();
+  return p;
+}
+}  // namespace
+
+// The pond fills the left side: its upper lobe reaches the bank at about
+// x 270 where the fishing golfer stands; lower down it keeps clear of the
+// green around the cup.
+QPainterPath WaterShape() {
+  return Closed(QPolygon({{-2, 168},  {40, 160},  {96, 166},  {150, 176}, {206, 184}, {246, 196},
+                          {268, 214}, {272, 238}, {262, 258}, {236, 272}, {196, 282}, {170, 298},
+                          {160, 322}, {164, 352}, {158, 384}, {140, 412}, {108, 432}, {64, 442},
+                          {20, 446},  {-2, 448}}));
+}
+
+QPainterPath GreenShape() {
+  QPainterPath p;
+  p.addEllipse(QRectF(176, 314, 176, 96));
+  return p;
+}
+
+QPainterPath FairwayShape() {
+  return Closed(QPolygon({{150, 480}, {190, 420}, {200, 330}, {250, 300}, {330, 252}, {420, 214},
+                          {520, 190}, {600, 186}, {642, 192}, {642, 290}, {560, 300}, {470, 330},
+                          {420, 380}, {400, 440}, {390, 480}}));
+}
+
+QPainterPath BunkerShape(int i) {
+  QPainterPath p;
+  switch (i) {
+    case 0:  // at the right edge, where balls aimed at x 590 end up
+      p.addEllipse(QRectF(596, 322, 80, 64));
+      break;
+    case 1:  // mid-course, beside the fairway
+      p.addEllipse(QRectF(452, 236, 92, 40));
+      break;
+    default:  // in front of the green's right side
+      p.addEllipse(QRectF(344, 386, 70, 34));
+      break;
+  }
+  return p;
+}
+
+}  // namespace course
+
+namespace {
+
+void Sky(QPainter& p) {
+  // Bands from deep blue at the top to pale at the horizon.
+  const int bands = 8;
+  for (int i = 0; i < bands; ++i) {
+    const int y0 = i * course::kSkyBottom / bands, y1 = (i + 1) * course::kSkyBottom / bands + 40;
+    p.fillRect(0, y0, 640, y1 - y0, Shade(Ramp::Sky, 3 + i));
+  }
+  // A few flat clouds.
+  const QPoint clouds[] = {{70, 20}, {250, 12}, {430, 26}, {580, 10}};
+  for (QPoint c : clouds) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Shade(Ramp::Sky, 11));
+    p.drawEllipse(c, 30, 8);
+    p.drawEllipse(c + QPoint(16, -5), 16, 8);
+    p.drawEllipse(c + QPoint(-14, -3), 12, 6);
+  }
+}
+
+void Trees(QPainter& p) {
+  // Two rows of round canopies: the far row lighter and bluer.
+  p.setPen(Qt::NoPen);
+  for (int row = 0; row < 2; ++row) {
+    const int base = course::kSkyBottom + 18 + row * 20;
+    for (int k = 0; k < 24; ++k) {
+      const int x = k * 30 + (row ? 12 : 0) - 10 + (k * 7 % 11);
+      const int r = 20 + (k * 13 % 9);
+      p.setBrush(Shade(Ramp::Leaf, row ? 2 : 4));
+      p.drawEllipse(QPoint(x, base), r, r);
+      p.setBrush(Shade(Ramp::Leaf, row ? 3 : 5));
+      p.drawEllipse(QPoint(x - r / 4, base - r / 3), r / 2, r / 2);
+    }
+  }
+  p.fillRect(0, course::kTreesBottom - 6, 640, 480, Shade(Ramp::Rough, 3));
+}
+
+void Fill(QPainter& p, const QPainterPath& path, QColor c, QColor edge) {
+  p.setPen(QPen(edge, 2));
+  p.setBrush(c);
+  p.drawPath(path);
+}
+
+void Stripes(QPainter& p, const QPainterPath& path, QColor a, QColor b) {
+  p.save();
+  p.setClipPath(path);
+  p.setPen(Qt::NoPen);
+  for (int i = -20; i < 40; ++i) {
+    p.setBrush(i % 2 ? a : b);
+    p.drawPolygon(QPolygon({{i * 28, 100}, {i * 28 + 28, 100}, {i * 28 - 132, 480}, {i * 28 - 160, 480}}));
+  }
+  p.restore();
+}
+
+void Water(QPainter& p) {
+  const QPainterPath w = course::WaterShape();
+  Fill(p, w, Shade(Ramp::Water, 4), Shade(Ramp::Brown, 2));
+  p.save();
+  p.setClipPath(w);
+  // Darker depth towards the left edge, light ripples on top.
+  p.setPen(Qt::NoPen);
+  p.setBrush(Shade(Ramp::Water, 2));
+  p.drawEllipse(QRect(-120, 220, 220, 200));
+  p.setBrush(Shade(Ramp::Water, 3));
+  p.drawEllipse(QRect(-60, 190, 260, 120));
+  p.setPen(QPen(Shade(Ramp::Water, 7), 1));
+  for (int k = 0; k < 18; ++k) {
+    const int x = 10 + (k * 53) % 240, y = 180 + (k * 37) % 250;
+    p.drawLine(x, y, x + 10, y);
+    p.drawLine(x + 3, y + 3, x + 8, y + 3);
+  }
+  p.restore();
+}
+
+void Bunker(QPainter& p, const QPainterPath& b) {
+  Fill(p, b, Shade(Ramp::SandLight, 2), Shade(Ramp::Olive, 1));
+  p.save();
+  p.setClipPath(b);
+  p.setPen(Qt::NoPen);
+  // The lip's shadow on the upper edge, a highlight below.
+  p.setBrush(Shade(Ramp::SandDark, 2));
+  QRectF r = b.boundingRect();
+  p.drawEllipse(r.translated(0, -r.height() * 0.7));
+  p.setBrush(Shade(Ramp::SandLight, 4));
+  p.drawEllipse(QRectF(r.center().x() - r.width() * 0.25, r.center().y() + r.height() * 0.05, r.width() * 0.3,
+                       r.height() * 0.2));
+  p.restore();
+  p.setPen(QPen(Shade(Ramp::Olive, 1), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(b);
+}
+
+}  // namespace
+
+QImage DrawCourse(const PictureSpec& spec) {
+  QImage img(spec.width, spec.height(), QImage::Format_RGB32);
+  img.fill(Shade(Ramp::Rough, 3));
+  auto p = CrispPainter(img);
+  Sky(*p);
+  Trees(*p);
+  Stripes(*p, course::FairwayShape(), Shade(Ramp::Grass, 6), Shade(Ramp::Grass, 7));
+  p->setPen(QPen(Shade(Ramp::Grass, 4), 1));
+  p->setBrush(Qt::NoBrush);
+  p->drawPath(course::FairwayShape());
+  Stripes(*p, course::GreenShape(), Shade(Ramp::Grass, 8), Shade(Ramp::Grass, 9));
+  p->setPen(QPen(Shade(Ramp::Grass, 5), 2));
+  p->drawPath(course::GreenShape());
+  Water(*p);
+  for (int i = 0; i < course::kBunkers; ++i) Bunker(*p, course::BunkerShape(i));
+  return img;
+}
+
+}  // namespace artgen

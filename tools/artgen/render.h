@@ -1,0 +1,20 @@
+// Turns the catalog's drawings into the bytes of .bmp files.
+#pragma once
+
+#include "catalog.h"
+
+#include <QImage>
+
+#include <cstdint>
+#include <vector>
+
+namespace artgen {
+
+// The picture drawn and mapped onto the palette, as RGB32 again, exactly as
+// the .bmp file will show it.
+QImage RenderPicture(const PictureSpec& spec);
+
+// The whole .bmp file of the picture.
+std::vector<uint8_t> RenderBmp(const PictureSpec& spec);
+
+}  // namespace artgen

@@ -1,0 +1,7 @@
+#include "storyboard.h"
+
+namespace artgen {
+
+int WriteStoryboard(const std::string&) { return 0; }
+
+}  // namespace artgen
