@@ -1,0 +1,124 @@
+#include "sound/audio_output.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lw::sound {
+namespace {
+// 512 frames: about 12 ms per callback at 44.1 kHz, so a cue starts within
+// one period without risking underruns on a busy machine.
+constexpr Uint16 kFrames = 512;
+
+// Holds the device lock, so the audio thread sees a consistent playback.
+class Locked {
+public:
+  explicit Locked(SDL_AudioDeviceID d) : d_(d) {
+    if (d_) SDL_LockAudioDevice(d_);
+  }
+  ~Locked() {
+    if (d_) SDL_UnlockAudioDevice(d_);
+  }
+  Locked(const Locked&) = delete;
+  Locked& operator=(const Locked&) = delete;
+
+private:
+  SDL_AudioDeviceID d_;
+};
+}  // namespace
+
+AudioOutput::AudioOutput(EndHandler onEnd) : onEnd_(std::move(onEnd)) {}
+
+AudioOutput::~AudioOutput() {
+  if (device_) SDL_CloseAudioDevice(device_);  // waits for the audio thread
+  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioOutput::Open(std::string& why) {
+  if (device_) return true;
+  if (!audioInit_) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = SDL_GetError();
+      return false;
+    }
+    audioInit_ = true;
+  }
+  SDL_AudioSpec want{};
+  want.freq = 44100;
+  want.format = AUDIO_S16SYS;
+  want.channels = 1;
+  want.samples = kFrames;
+  want.callback = &AudioOutput::Callback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  if (!device_) {
+    why = SDL_GetError();
+    if (why.empty()) why = "the audio device cannot be opened";
+    return false;
+  }
+  format_ = {have.freq, have.format, have.channels};
+  silence_ = have.silence;
+  return true;
+}
+
+bool AudioOutput::Start(std::shared_ptr<const std::vector<uint8_t>> pcm, uint64_t id) {
+  if (!device_ || SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) return false;
+  {
+    Locked lock(device_);
+    pcm_ = std::move(pcm);
+    pos_ = 0;
+    id_ = id;
+    ended_ = false;
+    times_ = {Clock::now(), {}, {}};
+  }
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void AudioOutput::Stop() {
+  Locked lock(device_);
+  pcm_.reset();
+  ended_ = true;
+}
+
+void AudioOutput::PauseIfIdle() {
+  if (!device_) return;
+  bool idle;
+  {
+    Locked lock(device_);
+    idle = ended_;
+  }
+  if (idle) SDL_PauseAudioDevice(device_, 1);
+}
+
+PlaybackTimes AudioOutput::Times() const {
+  Locked lock(device_);
+  return times_;
+}
+
+void AudioOutput::Callback(void* self, Uint8* out, int len) { static_cast<AudioOutput*>(self)->Fill(out, len); }
+
+// Runs on the audio thread with the device lock held.
+void AudioOutput::Fill(Uint8* out, int len) {
+  const size_t want = static_cast<size_t>(len);
+  size_t n = 0;
+  if (pcm_ && !ended_) {
+    n = std::min(want, pcm_->size() - pos_);
+    if (n > 0) {
+      if (pos_ == 0) times_.firstSample = Clock::now();
+      std::memcpy(out, pcm_->data() + pos_, n);
+      pos_ += n;
+    }
+  }
+  std::memset(out + n, silence_, want - n);
+  if (pcm_ && !ended_ && pos_ == pcm_->size()) {
+    // Every sample of it is now with the device.
+    ended_ = true;
+    times_.lastSample = Clock::now();
+    if (times_.firstSample == Clock::time_point{}) times_.firstSample = times_.lastSample;
+    pcm_.reset();
+    if (onEnd_) onEnd_(id_);
+  }
+}
+
+}  // namespace lw::sound

@@ -1,0 +1,68 @@
+// The one audio device of a run: opened at the first cue, kept open, paused
+// while silent. It plays one sound at a time and knows when the last sample
+// of it went to the device. No Qt.
+#pragma once
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "sound/wave_decoder.h"
+
+namespace lw::sound {
+
+using Clock = std::chrono::steady_clock;
+
+// When the samples of one playback reached the device (zero: not yet).
+struct PlaybackTimes {
+  Clock::time_point started, firstSample, lastSample;
+};
+
+class AudioOutput {
+public:
+  // Called on the audio thread once the last sample of playback `id` has been
+  // handed to the device. It must not call back into this object.
+  using EndHandler = std::function<void(uint64_t id)>;
+
+  explicit AudioOutput(EndHandler onEnd);
+  ~AudioOutput();
+  AudioOutput(const AudioOutput&) = delete;
+  AudioOutput& operator=(const AudioOutput&) = delete;
+
+  // Initialises SDL's audio and opens the default device. Returns false with
+  // SDL's reason in `why` when there is none.
+  bool Open(std::string& why);
+  bool IsOpen() const { return device_ != 0; }
+  const DeviceFormat& Format() const { return format_; }
+
+  // Starts `pcm` (in Format()) from its first sample, cutting off whatever
+  // plays. False when the device no longer plays (it was lost).
+  bool Start(std::shared_ptr<const std::vector<uint8_t>> pcm, uint64_t id);
+  // Stops the playback, if any, without an end report.
+  void Stop();
+  // Pauses the device when nothing is playing.
+  void PauseIfIdle();
+  PlaybackTimes Times() const;
+
+private:
+  static void Callback(void* self, Uint8* out, int len);
+  void Fill(Uint8* out, int len);
+
+  EndHandler onEnd_;
+  SDL_AudioDeviceID device_ = 0;
+  bool audioInit_ = false;
+  DeviceFormat format_;
+  uint8_t silence_ = 0;
+  // Shared with the audio thread, under the device lock.
+  std::shared_ptr<const std::vector<uint8_t>> pcm_;
+  size_t pos_ = 0;
+  uint64_t id_ = 0;
+  bool ended_ = true;
+  PlaybackTimes times_;
+};
+
+}  // namespace lw::sound

@@ -1,0 +1,40 @@
+// PlayCue for the saver window: plays tipPath + cue + ".wav" through the
+// window's media player and passes on its end-of-playback notification.
+#pragma once
+#include <QObject>
+
+#include <string>
+#include <string_view>
+
+#include "sound/media_player.h"
+
+namespace lw::sound {
+
+// tipPath + cue + ".wav", cut at 255 characters like every short string.
+std::string CueFileName(std::string_view tipPath, std::string_view cue);
+
+class CuePlayer : public QObject {
+  Q_OBJECT
+public:
+  explicit CuePlayer(std::string tipPath, QObject* parent = nullptr);
+
+  void SetTipPath(std::string tipPath) { tipPath_ = std::move(tipPath); }
+  // Closes what plays, opens the cue's file and starts it; returns once it
+  // plays. Throws lw::EMCIDeviceError (see MediaPlayer::Open). A cue started
+  // while another plays cuts that one off, and only the new one notifies.
+  void PlayCue(std::string_view cue);
+
+  MediaPlayer& Player() { return player_; }
+
+signals:
+  // The last cue started has ended (or, when it could not be heard, its
+  // nominal length has passed). Delivered on the event loop, never inside
+  // PlayCue.
+  void notified();
+
+private:
+  std::string tipPath_;
+  MediaPlayer player_;
+};
+
+}  // namespace lw::sound
