@@ -1,0 +1,85 @@
+#include "platform/gfx/raster.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lw::gfx {
+namespace {
+
+// Clips a transfer to both surfaces; false when nothing is left.
+bool Clip(const Surface& d, int& x, int& y, int& w, int& h, const Surface& s, int& sx, int& sy) {
+  if (w <= 0 || h <= 0) return false;
+  const int64_t left = std::max<int64_t>({0, -int64_t{x}, -int64_t{sx}});
+  const int64_t top = std::max<int64_t>({0, -int64_t{y}, -int64_t{sy}});
+  const int64_t right = std::min<int64_t>({int64_t{w}, int64_t{d.Width()} - x, int64_t{s.Width()} - sx});
+  const int64_t bottom = std::min<int64_t>({int64_t{h}, int64_t{d.Height()} - y, int64_t{s.Height()} - sy});
+  if (right <= left || bottom <= top) return false;
+  x = static_cast<int>(x + left), sx = static_cast<int>(sx + left);
+  y = static_cast<int>(y + top), sy = static_cast<int>(sy + top);
+  w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+  return true;
+}
+
+template <class Convert>
+void Rows(Surface& d, int x, int y, int w, int h, const Surface& s, int sx, int sy, uint32_t rop, Convert conv) {
+  for (int r = 0; r < h; ++r) {
+    uint32_t* dp = d.Row(y + r) + x;
+    const uint32_t* sp = s.Row(sy + r) + sx;
+    switch (rop) {
+      case SRCCOPY:
+        for (int i = 0; i < w; ++i) dp[i] = conv(sp[i]);
+        break;
+      case SRCAND:
+        for (int i = 0; i < w; ++i) dp[i] &= conv(sp[i]);
+        break;
+      default:  // SRCPAINT
+        for (int i = 0; i < w; ++i) dp[i] |= conv(sp[i]);
+        break;
+    }
+  }
+}
+
+}  // namespace
+
+bool BitBlt(DeviceContext& dst, int x, int y, int w, int h, const DeviceContext& src, int sx, int sy, uint32_t rop) {
+  if (rop != SRCCOPY && rop != SRCAND && rop != SRCPAINT) return false;
+  Surface* d = dst.Target();
+  const Surface* s = src.Target();
+  if (!d || !s) return false;
+  if (!Clip(*d, x, y, w, h, *s, sx, sy)) return true;
+
+  if (d->Monochrome() == s->Monochrome()) {
+    if (rop == SRCCOPY && d != s) {
+      for (int r = 0; r < h; ++r) std::memcpy(d->Row(y + r) + x, s->Row(sy + r) + sx, sizeof(uint32_t) * w);
+      return true;
+    }
+    if (d == s) {  // an overlapping copy within one surface: go through a copy
+      const Surface copy = *s;
+      Rows(*d, x, y, w, h, copy, sx, sy, rop, [](uint32_t p) { return p; });
+    } else {
+      Rows(*d, x, y, w, h, *s, sx, sy, rop, [](uint32_t p) { return p; });
+    }
+    return true;
+  }
+  if (d->Monochrome()) {  // colour to monochrome
+    const uint32_t key = ToPixel(src.BkColor());
+    Rows(*d, x, y, w, h, *s, sx, sy, rop, [key](uint32_t p) { return p == key ? kMonoWhite : kMonoBlack; });
+    return true;
+  }
+  // monochrome to colour
+  const uint32_t white = ToPixel(dst.BkColor()), black = ToPixel(dst.TextColor());
+  if (white == kMonoWhite && black == kMonoBlack) {
+    Rows(*d, x, y, w, h, *s, sx, sy, rop, [](uint32_t p) { return p; });
+  } else {
+    Rows(*d, x, y, w, h, *s, sx, sy, rop, [white, black](uint32_t p) { return p ? white : black; });
+  }
+  return true;
+}
+
+bool StretchBlt(DeviceContext& dst, int x, int y, int w, int h, const DeviceContext& src, int sx, int sy, int sw,
+                int sh, uint32_t rop) {
+  if (w != sw || h != sh || w < 0 || h < 0) return false;
+  return BitBlt(dst, x, y, w, h, src, sx, sy, rop);
+}
+
+}  // namespace lw::gfx

@@ -1,0 +1,37 @@
+#include "sprite/compositor.h"
+
+namespace lw {
+namespace {
+
+// The whole of `from` onto `to`, with the size taken from the work image.
+void CopyWhole(const gfx::Bitmap& sizeOf, const gfx::Bitmap& from, gfx::Bitmap& to) {
+  const gfx::Rect r{0, 0, sizeOf.Width(), sizeOf.Height()};
+  gfx::Canvas& dest = to.GetCanvas();
+  dest.copyMode = gfx::SRCCOPY;
+  dest.CopyRect(r, from.GetCanvas(), r);
+}
+
+}  // namespace
+
+void RestoreBackground(Stage& stage) { CopyWhole(stage.imgWork, stage.imgBack, stage.imgWork); }
+
+void ShowScene(Stage& stage) { CopyWhole(stage.imgWork, stage.imgWork, stage.imgGolfGreen); }
+
+void ExecuteDrawList(const DrawList& list, const Stage& stage, gfx::Canvas& target) {
+  for (const DrawCmd& c : list) {
+    const TSprite* s = stage.Sprite(c.sprite);
+    if (!s) continue;
+    if (c.frame < 0 && c.frameHeight == 0)
+      s->Draw(c.x, c.y, target);
+    else
+      s->DrawFrame(c.x, c.y, c.frame, c.frameHeight, target);
+  }
+}
+
+const DrawList& DrawScene(Stage& stage, const SceneState& scene) {
+  BuildDrawList(scene, stage.drawList);
+  ExecuteDrawList(stage.drawList, stage, stage.imgWork.GetCanvas());
+  return stage.drawList;
+}
+
+}  // namespace lw

@@ -1,0 +1,21 @@
+// Each frame starts from the clean background, gets every sprite drawn in
+// layer and depth order, and reaches the visible image in one copy.
+#pragma once
+#include "platform/gfx/canvas.h"
+#include "scene/draw_list.h"
+#include "scene/scene_state.h"
+#include "sprite/stage.h"
+
+namespace lw {
+
+// imgBack -> imgWork.
+void RestoreBackground(Stage& stage);
+// Builds the draw list from the scene, draws it into imgWork and returns it.
+const DrawList& DrawScene(Stage& stage, const SceneState& scene);
+// imgWork -> imgGolfGreen.
+void ShowScene(Stage& stage);
+
+// Draws a list with the stage's sprites; a missing sprite is skipped.
+void ExecuteDrawList(const DrawList& list, const Stage& stage, gfx::Canvas& target);
+
+}  // namespace lw

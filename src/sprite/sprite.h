@@ -1,0 +1,59 @@
+// A sprite: a picture with one transparent colour, drawn whole or one frame
+// at a time from a sheet of equal-height bands counted from the bottom.
+// Transparency is prepared once: a monochrome mask (white where the picture
+// has the transparent colour) and the picture with those pixels blacked out,
+// so each draw is the mask ANDed onto the destination, then the picture ORed.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+#include "platform/errors.h"
+#include "platform/gfx/bitmap.h"
+
+namespace lw {
+
+class ESpriteNoBitmap : public Exception {
+public:
+  ESpriteNoBitmap() : Exception("You are trying to create a sprite without a bitmap.") {}
+};
+
+class TSprite {
+public:
+  // Colour -1 (all bits set): take the colour of the top-left pixel.
+  static constexpr gfx::ColorRef kTopLeftColor = 0xFFFFFFFFu;
+
+  // From a bitmap resource of the program, keyed on its top-left pixel.
+  static std::unique_ptr<TSprite> CreateFromResource(std::string_view name);
+  static std::unique_ptr<TSprite> CreateFromResourceColor(std::string_view name, gfx::ColorRef color);
+  // The sprite takes the bitmap over and blacks out its transparent pixels.
+  static std::unique_ptr<TSprite> CreateFromBitmap(std::unique_ptr<gfx::Bitmap> bitmap);
+  static std::unique_ptr<TSprite> CreateFromBitmapColor(std::unique_ptr<gfx::Bitmap> bitmap, gfx::ColorRef color);
+
+  ~TSprite();
+  TSprite(const TSprite&) = delete;
+  TSprite& operator=(const TSprite&) = delete;
+
+  // Makes dest a copy of this sprite; on failure dest is left without pictures.
+  void AssignTo(TSprite& dest) const;
+
+  void Draw(int16_t x, int16_t y, gfx::Canvas& canvas) const;
+  // Frame k is the band whose top row is Height - (k + 1) * frameHeight.
+  // The band is clipped to the sheet, so a frame outside it draws nothing.
+  void DrawFrame(int16_t x, int16_t y, int16_t frame, int16_t frameHeight, gfx::Canvas& canvas) const;
+
+  int Height() const;
+  gfx::ColorRef TransparentRGB() const { return gfx::PaletteRgb(transparent_[0], transparent_[1], transparent_[2]); }
+
+  const gfx::Bitmap* Image() const { return image_.get(); }
+  const gfx::Bitmap* Mask() const { return mask_.get(); }
+
+private:
+  TSprite() = default;
+  std::array<uint8_t, 3> transparent_{};  // red, green, blue
+  std::unique_ptr<gfx::Bitmap> image_;
+  std::unique_ptr<gfx::Bitmap> mask_;
+};
+
+}  // namespace lw

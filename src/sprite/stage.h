@@ -1,0 +1,27 @@
+// The saver window's image chain and its fifteen sprites: the visible course
+// picture, its clean copy and the work image each frame is built in.
+#pragma once
+#include <array>
+#include <memory>
+
+#include "platform/gfx/bitmap.h"
+#include "scene/draw_list.h"
+#include "sprite/sprite.h"
+
+namespace lw {
+
+struct Stage {
+  static constexpr int kWidth = 640;
+  static constexpr int kHeight = 480;
+
+  gfx::Bitmap imgGolfGreen{kWidth, kHeight};  // what the screen shows
+  gfx::Bitmap imgBack{kWidth, kHeight};       // the course without actors
+  gfx::Bitmap imgWork{kWidth, kHeight};       // where the next frame is built
+  std::array<std::unique_ptr<TSprite>, kSpriteCount> sprites;  // null: not drawn
+  DrawList drawList;                                           // the list drawn last
+
+  std::unique_ptr<TSprite>& Sprite(SpriteId id) { return sprites[static_cast<std::size_t>(id)]; }
+  const TSprite* Sprite(SpriteId id) const { return sprites[static_cast<std::size_t>(id)].get(); }
+};
+
+}  // namespace lw
