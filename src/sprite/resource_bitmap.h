@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/dib.h"
 #include "platform/gfx/palette.h"
 #include "platform/gfx/resource.h"
 
