@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bitmap_resources.h"
+#include "sprite/resource_bitmap.h"
+
+namespace lw {
+namespace {
+
+std::vector<std::string> BitmapNames() {
+  std::vector<std::string> names;
+  std::stringstream in(LINKWISE_TEST_BITMAPS);
+  for (std::string n; std::getline(in, n, ',');) names.push_back(n);
+  return names;
+}
+
+class EmbeddedResourcesTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_EQ(res::RegisterBitmaps(module), static_cast<int>(BitmapNames().size())); }
+  gfx::ResourceModule module;
+};
+
+TEST_F(EmbeddedResourcesTest, EveryBitmapIsItsFileWithoutTheFileHeader) {
+  for (const std::string& name : BitmapNames()) {
+    const gfx::ResourceEntry* e = module.Find(name, gfx::RT_BITMAP);
+    ASSERT_NE(e, nullptr) << name;
+    std::ifstream f(std::string(LINKWISE_TEST_RES_DIR) + "/" + name + ".bmp", std::ios::binary);
+    const std::vector<uint8_t> file{std::istreambuf_iterator<char>(f), {}};
+    ASSERT_GT(file.size(), 14u) << name;
+    EXPECT_TRUE(std::equal(e->data.begin(), e->data.end(), file.begin() + 14, file.end())) << name;
+  }
+}
+
+TEST_F(EmbeddedResourcesTest, SheetsHaveTheSizesTheCompositorDrawsThemWith) {
+  const std::map<std::string, std::pair<int, int>> sizes{
+      {"BAG", {33, 55}},     {"BALL", {25, 130}},   {"CATCH", {40, 280}},    {"DIVOT", {60, 120}},
+      {"CHINA", {85, 918}},  {"DANCE", {85, 204}},  {"BONE", {85, 612}},     {"DRIVE", {85, 2040}},
+      {"COURSE", {640, 480}},
+  };
+  for (const std::string& name : BitmapNames()) {
+    const auto bmp = LoadResourceBitmap(name, module);
+    EXPECT_GT(bmp->Width(), 0) << name;
+    ASSERT_NE(bmp->GetPalette(), nullptr) << name;
+    EXPECT_EQ(bmp->GetPalette()->Entries().size(), 256u) << name;
+    if (auto it = sizes.find(name); it != sizes.end()) {
+      EXPECT_EQ(std::make_pair(bmp->Width(), bmp->Height()), it->second) << name;
+    }
+  }
+  EXPECT_EQ(module.loaded, 0);
+}
+
+}  // namespace
+}  // namespace lw

@@ -1,0 +1,117 @@
+#include "sprite/iris.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "sprite/compositor.h"
+
+namespace lw {
+namespace {
+
+constexpr uint32_t kCourse = 0x208020;
+
+std::unique_ptr<Stage> CourseStage() {
+  auto s = std::make_unique<Stage>();
+  for (int y = 0; y < Stage::kHeight; ++y)
+    for (int x = 0; x < Stage::kWidth; ++x) s->imgBack.Pixels().Set(x, y, kCourse + (x & 15) + ((y & 15) << 8));
+  return s;
+}
+
+// What the screen showed at each presented step.
+struct Screen {
+  std::vector<gfx::Surface> frames;
+  PresentFn Hook(const Stage& s) {
+    return [this, &s] { frames.push_back(s.imgGolfGreen.Pixels()); };
+  }
+};
+
+int CountDiffering(const gfx::Surface& a, const gfx::Surface& b) {
+  int n = 0;
+  for (std::size_t i = 0; i < a.PixelCount(); ++i) n += a.Pixels()[i] != b.Pixels()[i];
+  return n;
+}
+
+bool AllBlackInside(const gfx::Surface& s, const gfx::Rect& r) {
+  for (int y = std::max(r.top, 0); y < std::min(r.bottom, s.Height()); ++y)
+    for (int x = std::max(r.left, 0); x < std::min(r.right, s.Width()); ++x)
+      if (s.At(x, y) != 0) return false;
+  return true;
+}
+
+TEST(IrisTest, StepRectangles) {
+  struct Case {
+    bool close;
+    int step;
+    gfx::Rect rect;
+  } cases[] = {
+      {true, 0, {320, 360, 321, 361}},   {true, 19, {168, 246, 473, 475}},  {true, 20, {160, 240, 481, 480}},
+      {true, 40, {0, 120, 640, 480}},    {true, 60, {-160, 0, 640, 480}},   {true, 80, {-320, -120, 640, 480}},
+      {false, 0, {312, 354, 329, 367}},  {false, 18, {168, 246, 473, 475}}, {false, 19, {160, 240, 481, 480}},
+      {false, 39, {0, 120, 640, 480}},   {false, 58, {0, 6, 640, 480}},     {false, 59, {0, 0, 640, 480}},
+      {false, 80, {0, 0, 640, 480}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(c.close ? IrisCloseRect(c.step) : IrisOpenRect(c.step), c.rect)
+        << (c.close ? "close " : "open ") << c.step;
+}
+
+TEST(IrisTest, CloseGrowsFromOnePixelAndPresentsEveryStep) {
+  auto s = CourseStage();
+  RestoreBackground(*s);
+  SceneState scene;
+  scene.findKind = 2;
+  Screen screen;
+  IrisClose(*s, scene, screen.Hook(*s));
+  ASSERT_EQ(screen.frames.size(), 81u);
+  EXPECT_EQ(scene.findKind, 0);
+  EXPECT_EQ(CountDiffering(screen.frames[0], s->imgBack.Pixels()), 1);
+  EXPECT_EQ(screen.frames[0].At(320, 360), 0u);
+  int covered = 0;
+  for (int i = 0; i < 81; ++i) {
+    ASSERT_TRUE(AllBlackInside(screen.frames[i], IrisCloseRect(i))) << "step " << i;
+    const int now = CountDiffering(screen.frames[i], s->imgBack.Pixels());
+    EXPECT_GE(now, covered) << "step " << i;
+    covered = now;
+  }
+  EXPECT_NE(screen.frames[59].At(0, 0), 0u);  // the top edge is reached at step 60
+  const gfx::Surface black(Stage::kWidth, Stage::kHeight);
+  EXPECT_EQ(screen.frames[60], black);
+  EXPECT_EQ(screen.frames[80], black);
+  EXPECT_EQ(s->imgWork.Pixels(), black);
+}
+
+TEST(IrisTest, OpenUncoversTheCourseAndPresentsEveryStep) {
+  auto s = CourseStage();
+  s->imgWork.Pixels().Fill(0);
+  Screen screen;
+  IrisOpen(*s, screen.Hook(*s));
+  ASSERT_EQ(screen.frames.size(), 81u);
+  const gfx::Surface black(Stage::kWidth, Stage::kHeight);
+  EXPECT_EQ(CountDiffering(screen.frames[0], black), 17 * 13);
+  EXPECT_EQ(screen.frames[0].At(312, 354), s->imgBack.Pixels().At(312, 354));
+  EXPECT_EQ(screen.frames[0].At(328, 366), s->imgBack.Pixels().At(328, 366));
+  EXPECT_EQ(screen.frames[0].At(329, 366), 0u);
+  EXPECT_NE(screen.frames[58], s->imgBack.Pixels());
+  EXPECT_EQ(screen.frames[59], s->imgBack.Pixels());
+  EXPECT_EQ(screen.frames[80], s->imgBack.Pixels());
+  EXPECT_EQ(s->imgWork.Pixels(), s->imgBack.Pixels());
+}
+
+TEST(IrisTest, StepsArePresentedAlsoWhenNothingChanges) {
+  auto s = CourseStage();
+  s->imgWork.Pixels().Fill(0);
+  SceneState scene;
+  int presented = 0;
+  IrisClose(*s, scene, [&] { ++presented; });
+  EXPECT_EQ(presented, 81);
+  RestoreBackground(*s);
+  IrisOpen(*s, [&] { ++presented; });
+  EXPECT_EQ(presented, 162);
+  IrisOpen(*s, nullptr);  // no hook: still draws
+  EXPECT_EQ(s->imgGolfGreen.Pixels(), s->imgBack.Pixels());
+}
+
+}  // namespace
+}  // namespace lw
