@@ -43,20 +43,19 @@ bool AudioOutput::Open(std::string& why) {
     audioInit_ = true;
   }
   SDL_AudioSpec want{};
-  want.freq = 44100;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
+  want.freq = Format().freq;
+  want.format = Format().format;
+  want.channels = Format().channels;
   want.samples = kFrames;
   want.callback = &AudioOutput::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!device_) {
     why = SDL_GetError();
     if (why.empty()) why = "the audio device cannot be opened";
     return false;
   }
-  format_ = {have.freq, have.format, have.channels};
   silence_ = have.silence;
   return true;
 }

@@ -37,7 +37,9 @@ public:
   // SDL's reason in `why` when there is none.
   bool Open(std::string& why);
   bool IsOpen() const { return device_ != 0; }
-  const DeviceFormat& Format() const { return format_; }
+  // What the callback hands over: fixed, so a cue can be converted before
+  // the device is opened; SDL adapts it to the hardware.
+  static constexpr DeviceFormat Format() { return {44100, AUDIO_S16SYS, 1}; }
 
   // Starts `pcm` (in Format()) from its first sample, cutting off whatever
   // plays. False when the device no longer plays (it was lost).
@@ -55,7 +57,6 @@ private:
   EndHandler onEnd_;
   SDL_AudioDeviceID device_ = 0;
   bool audioInit_ = false;
-  DeviceFormat format_;
   uint8_t silence_ = 0;
   // Shared with the audio thread, under the device lock.
   std::shared_ptr<const std::vector<uint8_t>> pcm_;

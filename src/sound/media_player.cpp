@@ -62,23 +62,30 @@ void MediaPlayer::SetFileName(std::string name) {
 void MediaPlayer::Open() {
   opened_.reset();
   nominalMs_ = NominalLengthMs(nativePath_);
+  if (device_ == Device::Absent) return;  // silent for the rest of the run
+  // The file first, the device after: the first cue then starts right after
+  // the device opens, before its thread has queued any silence.
+  std::string fault;
+  try {
+    const std::vector<uint8_t> file = ReadWholeFile(nativePath_);
+    opened_ = std::make_shared<const std::vector<uint8_t>>(DecodeWave(file.data(), file.size(), AudioOutput::Format()));
+  } catch (const WaveError& e) {
+    fault = e.what();
+  }
   if (device_ == Device::Untried) {
     std::string why;
     device_ = output_.Open(why) ? Device::Open : Device::Absent;
     if (device_ == Device::Absent) {
+      opened_.reset();
       NotifyLater(nominalMs_);
       throw EMCIDeviceError("no sound device: " + why);
     }
   }
-  if (device_ == Device::Absent) return;  // silent for the rest of the run
-  try {
-    const std::vector<uint8_t> file = ReadWholeFile(nativePath_);
-    opened_ = std::make_shared<const std::vector<uint8_t>>(DecodeWave(file.data(), file.size(), output_.Format()));
-  } catch (const WaveError& e) {
+  if (!fault.empty()) {
     NotifyLater(nominalMs_);
     std::string where = fileName_;
     if (nativePath_ != fileName_) where += " (" + nativePath_ + ")";
-    throw EMCIDeviceError("cannot play the sound file " + where + ": " + e.what());
+    throw EMCIDeviceError("cannot play the sound file " + where + ": " + fault);
   }
 }
 

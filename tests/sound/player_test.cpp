@@ -230,6 +230,20 @@ INSTANTIATE_TEST_SUITE_P(Drivers, WithoutDevice,
                                          NoDevice{"DeviceWontOpen", "disk", true}),
                          [](const testing::TestParamInfo<NoDevice>& p) { return std::string(p.param.label); });
 
+// The missing device is what the first cue reports, even when its file is
+// missing too; after that, nothing is raised at all.
+TEST_F(PlayerTest, WithoutDeviceAMissingFileRaisesNothingAfterTheFirstCue) {
+  UseDriver("no-such-driver");
+  CuePlayer player(TipPath());
+  try {
+    player.PlayCue("GLASS");
+    ADD_FAILURE() << "the first cue raised nothing";
+  } catch (const lw::EMCIDeviceError& e) {
+    EXPECT_EQ(std::string(e.what()).rfind("no sound device: ", 0), 0u) << e.what();
+  }
+  EXPECT_NO_THROW(player.PlayCue("GLASS"));
+}
+
 TEST_F(PlayerTest, FindsTheCueFileInAnyLetterCase) {
   WriteFile(dir.path() / "Kaboom.WAV", WaveBytes({.data = S16Bytes(Ramp(2000, 11))}));
   CuePlayer player(TipPath());
