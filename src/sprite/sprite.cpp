@@ -51,7 +51,20 @@ std::unique_ptr<TSprite> TSprite::CreateFromBitmapColor(std::unique_ptr<Bitmap> 
     SetTextColor(image, kPaletteWhite);
     BitBlt(image, 0, 0, w, h, mask, 0, 0, SRCAND);
   }
+  s->BuildKeyed();
   return s;
+}
+
+void TSprite::BuildKeyed() {
+  keyed_ = Surface();
+  spans_.clear();
+  if (!image_ || !mask_ || image_->Width() != mask_->Width() || image_->Height() != mask_->Height()) return;
+  Surface k = image_->Pixels();
+  const uint32_t* m = mask_->Pixels().Pixels();
+  for (std::size_t i = 0; i < k.PixelCount(); ++i)
+    k.Pixels()[i] = (m[i] == kMonoWhite ? kKeyedTransparent : 0u) | (k.Pixels()[i] & 0x00FFFFFFu);
+  keyed_ = std::move(k);
+  spans_ = OpaqueSpans(keyed_);
 }
 
 std::unique_ptr<TSprite> TSprite::CreateFromBitmap(std::unique_ptr<Bitmap> bitmap) {
@@ -90,8 +103,10 @@ void TSprite::AssignTo(TSprite& dest) const {
     }
   } catch (...) {
     dest.image_.reset();
+    dest.keyed_ = Surface();
     throw;
   }
+  dest.BuildKeyed();
 }
 
 int TSprite::Height() const { return image_ ? image_->Height() : 0; }
@@ -105,10 +120,7 @@ void TSprite::Draw(int16_t x, int16_t y, Canvas& canvas) const {
   RealizePalette(d);
   {
     ColorScope colors(d, kPaletteWhite, kPaletteBlack);
-    StretchBlt(d, x, y, mask_->Width(), mask_->Height(), mask_->GetCanvas().Handle(), 0, 0, mask_->Width(),
-               mask_->Height(), SRCAND);
-    StretchBlt(d, x, y, image_->Width(), image_->Height(), image_->GetCanvas().Handle(), 0, 0, image_->Width(),
-               image_->Height(), SRCPAINT);
+    KeyedPaintBlt(d, x, y, image_->Width(), image_->Height(), keyed_, 0, 0, spans_);
   }
   SelectPalette(d, previous, true);
 }
@@ -118,8 +130,7 @@ void TSprite::DrawFrame(int16_t x, int16_t y, int16_t frame, int16_t frameHeight
   const int16_t sourceY = Wrap16(Height() - (int64_t{frame} + 1) * frameHeight);
   DeviceContext& d = canvas.Handle();
   ColorScope colors(d, kPaletteWhite, kPaletteBlack);
-  BitBlt(d, x, y, mask_->Width(), frameHeight, mask_->GetCanvas().Handle(), 0, sourceY, SRCAND);
-  BitBlt(d, x, y, image_->Width(), frameHeight, image_->GetCanvas().Handle(), 0, sourceY, SRCPAINT);
+  KeyedPaintBlt(d, x, y, image_->Width(), frameHeight, keyed_, 0, sourceY, spans_);
 }
 
 }  // namespace lw

@@ -2,15 +2,18 @@
 // at a time from a sheet of equal-height bands counted from the bottom.
 // Transparency is prepared once: a monochrome mask (white where the picture
 // has the transparent colour) and the picture with those pixels blacked out,
-// so each draw is the mask ANDed onto the destination, then the picture ORed.
+// so each draw is the mask ANDed onto the destination, then the picture ORed
+// (both in one pass over the destination).
 #pragma once
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/raster.h"
 
 namespace lw {
 
@@ -51,9 +54,14 @@ public:
 
 private:
   TSprite() = default;
+  void BuildKeyed();
   std::array<uint8_t, 3> transparent_{};  // red, green, blue
   std::unique_ptr<gfx::Bitmap> image_;
   std::unique_ptr<gfx::Bitmap> mask_;
+  // The picture and its mask in one surface, so a draw reads the sprite once
+  // (see KeyedPaintBlt); built with them and never changed.
+  gfx::Surface keyed_;
+  std::vector<gfx::RowSpan> spans_;  // per row, the columns that are not all transparent
 };
 
 }  // namespace lw

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/gfx/bitmap.h"
 #include "platform/gfx/canvas.h"
 
@@ -182,6 +185,58 @@ TEST(CanvasTest, RectangleIsClippedAndOnePixelWideAtLeast) {
     for (int x = 0; x < 3; ++x) EXPECT_EQ(b.Pixels().At(x, y), kBlue);
   c.Rectangle(2, 2, 2, 5);  // empty: nothing
   EXPECT_EQ(b.Pixels().At(2, 2), kBlue);
+}
+
+}  // namespace
+}  // namespace lw::gfx
+
+namespace lw::gfx {
+namespace {
+
+// A keyed sprite row by row: '#' opaque picture pixels, '.' transparent.
+Surface Keyed(const std::vector<std::string>& rows) {
+  Surface s(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x)
+      s.Set(x, y, rows[y][x] == '#' ? 0x000100u * y + x + 1 : kKeyedTransparent);
+  return s;
+}
+
+TEST(KeyedPaintBltTest, GivesWhatTheMaskAndThePictureTransfersGive) {
+  const Surface keyed = Keyed({"..##.", ".###.", ".....", "#...#"});
+  const std::vector<RowSpan> spans = OpaqueSpans(keyed);
+  ASSERT_EQ(spans.size(), 4u);
+  EXPECT_EQ(spans[0].begin, 2);
+  EXPECT_EQ(spans[0].end, 4);
+  EXPECT_EQ(spans[2].begin, spans[2].end);
+  EXPECT_EQ(spans[3].begin, 0);
+  EXPECT_EQ(spans[3].end, 5);
+
+  // The same sprite as a monochrome mask and a blacked-out picture.
+  Bitmap mask(5, 4, true), picture(5, 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) {
+      const bool clear = keyed.At(x, y) & kKeyedTransparent;
+      mask.Pixels().Set(x, y, clear ? kMonoWhite : kMonoBlack);
+      picture.Pixels().Set(x, y, clear ? 0 : keyed.At(x, y));
+    }
+  struct Place {
+    int x, y, h, sy;
+  } places[] = {{1, 1, 4, 0}, {-2, 0, 4, 0}, {4, 3, 4, 0}, {0, 0, 2, 2}, {0, 0, 4, -1}, {-10, 0, 4, 0}};
+  for (const Place& p : places) {
+    for (bool withSpans : {false, true}) {
+      Bitmap a(6, 5), b(6, 5);
+      for (int i = 0; i < 30; ++i) a.Pixels().Pixels()[i] = b.Pixels().Pixels()[i] = 0x0F0F0F * (i % 3 + 1);
+      DeviceContext& da = a.GetCanvas().Handle();
+      SetBkColor(da, 0x02FFFFFF);
+      SetTextColor(da, 0x02000000);
+      BitBlt(da, p.x, p.y, 5, p.h, mask.GetCanvas().Handle(), 0, p.sy, SRCAND);
+      BitBlt(da, p.x, p.y, 5, p.h, picture.GetCanvas().Handle(), 0, p.sy, SRCPAINT);
+      EXPECT_TRUE(KeyedPaintBlt(b.GetCanvas().Handle(), p.x, p.y, 5, p.h, keyed, 0, p.sy,
+                                withSpans ? std::span<const RowSpan>(spans) : std::span<const RowSpan>()));
+      EXPECT_EQ(a.Pixels(), b.Pixels()) << p.x << "," << p.y << " spans " << withSpans;
+    }
+  }
 }
 
 }  // namespace

@@ -76,6 +76,40 @@ bool BitBlt(DeviceContext& dst, int x, int y, int w, int h, const DeviceContext&
   return true;
 }
 
+bool KeyedPaintBlt(DeviceContext& dst, int x, int y, int w, int h, const Surface& keyed, int sx, int sy,
+                   std::span<const RowSpan> spans) {
+  Surface* d = dst.Target();
+  if (!d || d->Monochrome()) return false;
+  if (!Clip(*d, x, y, w, h, keyed, sx, sy)) return true;
+  const bool useSpans = spans.size() == static_cast<std::size_t>(keyed.Height());
+  for (int r = 0; r < h; ++r) {
+    uint32_t* __restrict dp = d->Row(y + r) + x;
+    const uint32_t* __restrict kp = keyed.Row(sy + r) + sx;
+    int from = 0, to = w;
+    if (useSpans) {
+      from = std::max(from, spans[sy + r].begin - sx);
+      to = std::min(to, spans[sy + r].end - sx);
+    }
+    for (int k = from; k < to; ++k) {
+      const uint32_t mask = static_cast<uint32_t>(static_cast<int32_t>(kp[k]) >> 31);  // all ones where transparent
+      dp[k] = (dp[k] & mask) | (kp[k] & 0x00FFFFFFu);
+    }
+  }
+  return true;
+}
+
+std::vector<RowSpan> OpaqueSpans(const Surface& keyed) {
+  std::vector<RowSpan> spans(static_cast<std::size_t>(keyed.Height()));
+  for (int y = 0; y < keyed.Height(); ++y) {
+    const uint32_t* row = keyed.Row(y);
+    int begin = 0, end = keyed.Width();
+    while (begin < end && (row[begin] & kKeyedTransparent)) ++begin;
+    while (end > begin && (row[end - 1] & kKeyedTransparent)) --end;
+    spans[y] = {begin, end};
+  }
+  return spans;
+}
+
 bool StretchBlt(DeviceContext& dst, int x, int y, int w, int h, const DeviceContext& src, int sx, int sy, int sw,
                 int sh, uint32_t rop) {
   if (w != sw || h != sh || w < 0 || h < 0) return false;

@@ -1,0 +1,150 @@
+// One tick's drawing (restore, fifteen sprites, show) against the floor of
+// two plain full-frame copies, sprite-frame draws per second, and RLE8
+// decoding speed. Goal: the tick at most 1.5 x the floor.
+// Run: build/bin/drawing_bench (a Release build gives the real figures).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "bitmap_resources.h"
+#include "platform/gfx/dib.h"
+#include "sprite/compositor.h"
+#include "sprite/resource_bitmap.h"
+
+namespace {
+
+using namespace lw;
+
+constexpr std::size_t kFrameBytes = 640 * 480 * 4;
+
+void RegisterOnce() {
+  static const bool done = (res::RegisterBitmaps(), true);
+  (void)done;
+}
+
+std::unique_ptr<Stage> FullStage() {
+  RegisterOnce();
+  auto s = std::make_unique<Stage>();
+  s->imgBack.Assign(*LoadResourceBitmap("COURSE"));
+  const std::pair<SpriteId, const char*> sheets[] = {
+      {SpriteId::sprBag, "BAG"},         {SpriteId::sprBall, "BALL"},      {SpriteId::sprCatch, "CATCH"},
+      {SpriteId::sprDivot, "DIVOT"},     {SpriteId::sprFlag, "FLAG"},      {SpriteId::sprGator, "GATOR"},
+      {SpriteId::sprGopher, "GOPHER"},   {SpriteId::sprGolfer, "DRIVE"},   {SpriteId::sprNessie, "NESSIE"},
+      {SpriteId::sprSand, "SAND"},       {SpriteId::sprFind, "CHINA"},     {SpriteId::sprSBall, "SBALL"},
+      {SpriteId::sprPeriscope, "PSCOPE"}, {SpriteId::sprShatter, "SHATTER"}, {SpriteId::sprStuff, "STUFF"},
+  };
+  for (auto [id, name] : sheets) s->Sprite(id) = TSprite::CreateFromResource(name);
+  return s;
+}
+
+// Every actor in play and on screen.
+SceneState Busy() {
+  SceneState s;
+  s.nessieX = 60, s.nessieY = 200;
+  s.periscopeX = 160, s.periscopeY = 210;
+  s.gatorX = 260, s.gatorY = 220;
+  s.flagX = 330, s.flagY = 290, s.gopherX = 340, s.gopherY = 330, s.cupY = 359;
+  s.ballX = 300, s.ballY = 380;
+  s.stuffX = 200, s.stuffY = 360, s.bagX = 240, s.bagY = 400, s.golferX = 210, s.golferY = 350;
+  s.sandVisible = 1, s.sandX = 420, s.sandY = 320, s.findKind = 1, s.findFrame = 5, s.findFrameHeight = 102;
+  s.findX = 430, s.findY = 300;
+  s.catchState = 1, s.catchX = 500, s.catchY = 400;
+  s.divotX = 120, s.divotY = 420;
+  s.sballVisible = 1, s.sballFrame = 6, s.sballX = 280, s.sballY = 150, s.shatterX = 200, s.shatterY = 100;
+  return s;
+}
+
+double FloorSeconds() {
+  std::vector<uint32_t> a(kFrameBytes / 4, 1), b(kFrameBytes / 4), c(kFrameBytes / 4);
+  const int reps = 300;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (int i = 0; i < reps; ++i) {
+    std::memcpy(b.data(), a.data(), kFrameBytes);
+    std::memcpy(c.data(), b.data(), kFrameBytes);
+    benchmark::ClobberMemory();
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / reps;
+}
+
+void BM_TwoFrameCopies(benchmark::State& state) {
+  std::vector<uint32_t> a(kFrameBytes / 4, 1), b(kFrameBytes / 4), c(kFrameBytes / 4);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), kFrameBytes);
+    std::memcpy(c.data(), b.data(), kFrameBytes);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TwoFrameCopies);
+
+void BM_TickDrawing(benchmark::State& state) {
+  auto stage = FullStage();
+  const SceneState scene = Busy();
+  std::size_t draws = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    RestoreBackground(*stage);
+    draws = DrawScene(*stage, scene).size();
+    ShowScene(*stage);
+    benchmark::ClobberMemory();
+  }
+  const double tick = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                      static_cast<double>(state.iterations());
+  state.counters["sprites"] = static_cast<double>(draws);
+  state.counters["floor_ratio"] = tick / FloorSeconds();  // the goal is <= 1.5
+}
+BENCHMARK(BM_TickDrawing);
+
+// The two halves of the tick, to see where its time goes.
+void BM_RestoreShowOnly(benchmark::State& state) {
+  auto stage = FullStage();
+  for (auto _ : state) {
+    RestoreBackground(*stage);
+    ShowScene(*stage);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RestoreShowOnly);
+void BM_DrawOnly(benchmark::State& state) {
+  auto stage = FullStage();
+  const SceneState scene = Busy();
+  for (auto _ : state) {
+    DrawScene(*stage, scene);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_DrawOnly);
+
+void BM_SpriteFrameDraw(benchmark::State& state) {
+  auto stage = FullStage();
+  const TSprite& golfer = *stage->Sprite(SpriteId::sprGolfer);
+  gfx::Canvas& work = stage->imgWork.GetCanvas();
+  int16_t frame = 0;
+  for (auto _ : state) {
+    golfer.DrawFrame(static_cast<int16_t>(100 + frame), 200, frame, 102, work);
+    frame = static_cast<int16_t>((frame + 1) % 20);
+  }
+  state.SetItemsProcessed(state.iterations());  // items/s = sprite-frame draws per second
+}
+BENCHMARK(BM_SpriteFrameDraw);
+
+void BM_Rle8Decode(benchmark::State& state) {
+  RegisterOnce();
+  const gfx::ResourceEntry* course = gfx::ProgramModule().Find("COURSE", gfx::RT_BITMAP);
+  const gfx::ResourceEntry* drive = gfx::ProgramModule().Find("DRIVE", gfx::RT_BITMAP);
+  const gfx::ResourceEntry* e = state.range(0) == 0 ? course : drive;
+  for (auto _ : state) benchmark::DoNotOptimize(gfx::DecodePackedDib(e->data));
+  // bytes/s counts the compressed stream; pixels/s what it decodes to.
+  const gfx::DibHeader h = gfx::ParseDibHeader(e->data);
+  state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(e->data.size()));
+  state.counters["pixels/s"] = benchmark::Counter(static_cast<double>(h.width) * h.height * state.iterations(),
+                                                  benchmark::Counter::kIsRate);
+  state.SetLabel(state.range(0) == 0 ? "COURSE" : "DRIVE");
+}
+BENCHMARK(BM_Rle8Decode)->Arg(0)->Arg(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
