@@ -5,9 +5,9 @@
 
 namespace lw::sound {
 namespace {
-// 512 frames: about 12 ms per callback at 44.1 kHz, so a cue starts within
-// one period without risking underruns on a busy machine.
-constexpr Uint16 kFrames = 512;
+// 1024 frames: a callback every 23 ms at 44.1 kHz. A cue starts within one
+// period, under 30 ms; half of that underran on a busy machine.
+constexpr Uint16 kFrames = 1024;
 
 // Holds the device lock, so the audio thread sees a consistent playback.
 class Locked {

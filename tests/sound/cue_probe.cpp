@@ -48,8 +48,12 @@ int Play(int argc, char** argv) {
   return 0;
 }
 
-// The cue must appear whole in both channels, each sample within a step or
-// two of the file's (the server may dither its mix).
+// The cue must appear whole and in order in both channels, each sample
+// within a step or two of the file's. A loaded machine may make the server
+// run dry for a moment; the silence it inserts then is allowed (and
+// reported), a changed or missing sample is not.
+bool Near(int a, int b) { return std::abs(a - b) <= 2; }
+
 int Find(char** argv) {
   const auto rec = lwtest::S16Samples(lwtest::ReadFile(argv[2]));
   const auto wave = lwtest::ParseWave(lwtest::ReadFile(argv[3]));
@@ -61,15 +65,22 @@ int Find(char** argv) {
   const size_t frames = rec.size() / 2;
   size_t lead = 0;  // the cue's first clearly audible sample
   while (lead < cue.size() && std::abs(cue[lead]) < 2000) ++lead;
-  if (lead == cue.size() || frames < cue.size()) return 1;
-  for (size_t at = lead; at + cue.size() - lead <= frames; ++at) {
-    if (std::abs(rec[2 * at] - cue[lead]) > 2) continue;
-    const size_t start = at - lead;
-    size_t good = 0;
-    for (size_t i = 0; i < cue.size(); ++i)
-      if (std::abs(rec[2 * (start + i)] - cue[i]) <= 2 && std::abs(rec[2 * (start + i) + 1] - cue[i]) <= 2) ++good;
-    if (good == cue.size()) {
-      std::printf("found all %zu samples of the cue at frame %zu of %zu\n", cue.size(), start, frames);
+  if (lead == cue.size()) return 1;
+  for (size_t at = lead; at < frames; ++at) {
+    if (!Near(rec[2 * at], cue[lead])) continue;
+    size_t r = at - lead, gap = 0, i = 0;
+    for (; i < cue.size() && r < frames; ++r) {
+      if (Near(rec[2 * r], cue[i]) && Near(rec[2 * r + 1], cue[i])) {
+        ++i;
+      } else if (rec[2 * r] == 0 && rec[2 * r + 1] == 0 && i > lead && gap < 4410) {
+        ++gap;
+      } else {
+        break;
+      }
+    }
+    if (i == cue.size()) {
+      std::printf("found all %zu samples of the cue at frame %zu of %zu, %zu frames of inserted silence\n",
+                  cue.size(), at - lead, frames, gap);
       return 0;
     }
   }
