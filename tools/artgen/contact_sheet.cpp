@@ -16,7 +16,7 @@ namespace {
 constexpr int kPad = 6;
 constexpr int kLabel = 10;   // height of a frame-number label
 constexpr int kTitle = 14;   // height of a sheet's name line
-constexpr int kWidth = 1800; // frames wrap onto new rows at this width
+constexpr int kFullWidth = 1800; // frames wrap onto new rows at this width (before zooming)
 
 // Transparent pixels show as a light checkerboard so the outlines read.
 void PasteFrame(QImage& dst, const QImage& src, int sy, int fh, int dx, int dy, bool sprite) {
@@ -39,11 +39,13 @@ struct Placed {
 
 }  // namespace
 
-QImage MakeContactSheet() {
+QImage MakeContactSheet(const std::vector<std::string>& names, int zoom) {
   // First pass: the height each sheet's block needs.
+  const int kWidth = std::max(400, kFullWidth / zoom);
   std::vector<Placed> blocks;
   int y = kPad;
   for (const PictureSpec& s : Catalog()) {
+    if (!names.empty() && std::find(names.begin(), names.end(), s.name) == names.end()) continue;
     const int perRow = std::max(1, (kWidth - kPad) / (s.width + kPad));
     const int rows = (s.frames + perRow - 1) / perRow;
     const int h = kTitle + rows * (s.frameHeight + kLabel + kPad);
@@ -71,6 +73,7 @@ QImage MakeContactSheet() {
         DrawBlockText(*p, x, fy + s.frameHeight + 2, std::to_string(f), 1, Shade(Ramp::Yellow, 6));
     }
   }
+  if (zoom > 1) return sheet.scaled(sheet.width() * zoom, sheet.height() * zoom);
   return sheet;
 }
 

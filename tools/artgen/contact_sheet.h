@@ -3,8 +3,12 @@
 
 #include <QImage>
 
+#include <string>
+#include <vector>
+
 namespace artgen {
 
-QImage MakeContactSheet();
+// Only the pictures named (all when empty), each pixel zoom x zoom.
+QImage MakeContactSheet(const std::vector<std::string>& names = {}, int zoom = 1);
 
 }  // namespace artgen

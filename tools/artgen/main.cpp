@@ -19,7 +19,7 @@ namespace {
 int Usage() {
   std::fprintf(stderr,
                "usage: artgen --out DIR [NAME...]\n"
-               "       artgen --contact-sheet FILE.png\n"
+               "       artgen --contact-sheet FILE.png [--zoom N] [NAME...]\n"
                "       artgen --storyboard DIR\n"
                "       artgen --png DIR [NAME...]\n");
   return 2;
@@ -51,8 +51,18 @@ int main(int argc, char** argv) {
   try {
     if (args[0] == "--out") return WriteAll(args[1], {args.begin() + 2, args.end()}, false);
     if (args[0] == "--png") return WriteAll(args[1], {args.begin() + 2, args.end()}, true);
-    if (args[0] == "--contact-sheet" && args.size() == 2)
-      return artgen::MakeContactSheet().save(QString::fromStdString(args[1]), "PNG") ? 0 : 1;
+    if (args[0] == "--contact-sheet") {
+      // Optional: --zoom N and names, for a closer look at a few sheets.
+      std::vector<std::string> names;
+      int zoom = 1;
+      for (size_t i = 2; i < args.size(); ++i) {
+        if (args[i] == "--zoom" && i + 1 < args.size())
+          zoom = std::stoi(args[++i]);
+        else
+          names.push_back(args[i]);
+      }
+      return artgen::MakeContactSheet(names, zoom).save(QString::fromStdString(args[1]), "PNG") ? 0 : 1;
+    }
     if (args[0] == "--storyboard" && args.size() == 2) return artgen::WriteStoryboard(args[1]);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "artgen: %s\n", e.what());
