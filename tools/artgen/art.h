@@ -7,7 +7,6 @@
 
 namespace artgen {
 
-QImage DrawPlaceholder(const PictureSpec& spec);
 QImage DrawHWalk(const PictureSpec& spec);
 QImage DrawDropBag(const PictureSpec& spec);
 QImage DrawTake(const PictureSpec& spec);

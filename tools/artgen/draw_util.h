@@ -33,3 +33,22 @@ QPointF Lerp(QPointF a, QPointF b, double t);
 QPointF Polar(QPointF o, double deg, double len);
 
 }  // namespace artgen
+
+namespace artgen {
+
+// A fixed pseudo-random sequence for scattering grains and drops, so that
+// every run draws the same picture.
+class Scatter {
+ public:
+  explicit Scatter(unsigned seed) : s_(seed * 2654435761u + 12345u) {}
+  // A number in 0..n-1.
+  int Next(int n) {
+    s_ = s_ * 1103515245u + 12345u;
+    return static_cast<int>((s_ >> 16) % static_cast<unsigned>(n));
+  }
+
+ private:
+  unsigned s_;
+};
+
+}  // namespace artgen
