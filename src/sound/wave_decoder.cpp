@@ -36,20 +36,20 @@ std::vector<uint8_t> DecodeWave(const uint8_t* file, size_t size, const DeviceFo
   SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
   SDL_RWops* rw = SDL_RWFromConstMem(file, static_cast<int>(size));
   if (!rw) throw WaveError(SDL_GetError());
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec source{};
   uint8_t* raw = nullptr;
   uint32_t rawLen = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &spec, &raw, &rawLen)) throw WaveError(std::string("not a playable wave file: ") + SDL_GetError());
+  if (!SDL_LoadWAV_RW(rw, 1, &source, &raw, &rawLen)) throw WaveError(std::string("not a playable wave file: ") + SDL_GetError());
   std::unique_ptr<uint8_t, SdlFree> pcm(raw);
 
-  const double frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8.0 * spec.channels;
-  if (spec.freq <= 0 || frameBytes <= 0 || rawLen / frameBytes / spec.freq > kMaxCueSeconds)
+  const double frameBytes = SDL_AUDIO_BITSIZE(source.format) / 8.0 * source.channels;
+  if (source.freq <= 0 || frameBytes <= 0 || rawLen / frameBytes / source.freq > kMaxCueSeconds)
     throw WaveError("the sound is longer than a cue may be");
 
   // SDL_AudioCVT, not SDL_AudioStream: the stream's flush in this SDL drops
   // the last thousand frames or so of a resampled sound.
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, device.format, device.channels,
+  const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format, device.channels,
                                       device.freq);
   if (built < 0) throw WaveError(std::string("cannot convert the sound: ") + SDL_GetError());
   if (built == 0) return std::vector<uint8_t>(pcm.get(), pcm.get() + rawLen);
