@@ -11,6 +11,7 @@
 
 #include "platform/runtime.h"
 #include "scene/host.h"
+#include "scene/numbers.h"
 #include "scene/scene.h"
 
 namespace lw::test {
