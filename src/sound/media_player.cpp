@@ -1,5 +1,6 @@
 #include "sound/media_player.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -14,6 +15,8 @@ constexpr double kUnreadableMs = 10000.0;
 constexpr std::streamoff kMaxFileBytes = 256 << 20;
 
 std::vector<uint8_t> ReadWholeFile(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) throw WaveError("there is no such file");
   std::ifstream in(path, std::ios::binary);
   if (!in) throw WaveError("the file cannot be read");
   in.seekg(0, std::ios::end);
