@@ -1,0 +1,35 @@
+// The screen-saver daemon's command line. A daemon starts its hacks with
+// -root (its own window then comes in $XSCREENSAVER_WINDOW) or with
+// -window-id ID; a preview may give only the environment variable. These
+// switches are looked at before the mode test; anything else goes there.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+// Where a hack draws: a window id, or 0 for the screen's root window.
+using NativeWindowId = uint64_t;
+
+struct HackOptions {
+  NativeWindowId window = 0;           // 0: the root window
+  bool badWindow = false;              // -window-id without a usable id: draw nowhere
+  std::optional<int> changeMinutes;    // -change-minutes N
+  std::optional<bool> sound;           // -sound / -no-sound, the last one wins
+  std::vector<std::string> warnings;   // switches that were given but could not be used
+};
+
+// A window id in decimal or 0x hex; nullopt for anything else (0 included).
+std::optional<NativeWindowId> ParseWindowId(std::string_view text);
+
+// Hack mode when a parameter is -root or -window-id (also with two dashes),
+// or when there is no parameter and envWindow (the value of
+// $XSCREENSAVER_WINDOW, null when unset) names a window. Under -root the
+// daemon's window in envWindow is used when it names one. Returns nullopt for
+// every other command line, which then goes to the mode test unchanged.
+std::optional<HackOptions> ParseHackArgs(const std::vector<std::string>& params, const char* envWindow);
+
+}  // namespace lw

@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# package_test.sh BUILD_DIR VERSION PROGRAM...: builds the .deb with CPack into a
+# scratch directory, checks its control fields and that its dependencies cover
+# every library the programs load, unpacks it and runs the programs from there.
+set -euo pipefail
+build=$1 version=$2; shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail=0
+bad() { echo "FAIL: $*"; fail=1; }
+
+cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/out/*.deb)
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+while read -r name want; do
+  got=$(field "$name")
+  [ "$got" = "$want" ] || bad "control field $name is '$got', expected '$want'"
+done <<TABLE
+Package      linkwise
+Version      $version
+Architecture $(dpkg --print-architecture)
+Section      games
+Priority     optional
+TABLE
+for name in Maintainer Description Depends; do
+  [ -n "$(field "$name")" ] || bad "control field $name is empty"
+done
+depends=$(field Depends)
+echo "Depends: $depends"
+# One package name a line; alternatives count as well.
+depnames=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*//; s/:.*//; s/^ *//; s/ *$//')
+
+dpkg-deb -x "$deb" "$work/root"
+bin="$work/root/usr/bin"
+
+# Every library a packaged program needs comes from a package it depends on.
+for prog in "$@"; do
+  [ -x "$bin/$prog" ] || { bad "usr/bin/$prog is missing"; continue; }
+  while read -r lib; do
+    [ -n "$lib" ] || continue
+    owner=$(dpkg -S "$lib" 2>/dev/null || dpkg -S "/usr$lib" 2>/dev/null || dpkg -S "${lib#/usr}" 2>/dev/null || true)
+    pkg=${owner%%:*}
+    [ -n "$pkg" ] || { bad "$prog loads $lib, which no package owns"; continue; }
+    grep -qxF "$pkg" <<<"$depnames" || bad "$prog needs $lib from $pkg, which Depends lacks"
+  done < <(ldd "$bin/$prog" | awk '/=> \// { print $3 }' | while read -r l; do
+             readelf -d "$bin/$prog" | grep -q "Shared library: \[$(basename "$l")\]" && echo "$l"; done)
+done
+
+# The unpacked tree runs where it lies: the programs find their data beside them.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+export XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+for prog in "$@"; do
+  case $prog in
+    linkwise-sim)
+      "$bin/linkwise-sim" >"$work/sim.out" 2>&1 || { cat "$work/sim.out"; bad "linkwise-sim failed"; } ;;
+    linkwise)
+      "$here/with_xvfb.sh" "$here/hack_root_check.sh" "$bin/linkwise" || bad "linkwise -root failed from the package" ;;
+  esac
+done
+
+[ $fail -eq 0 ] && echo "package checked"
+exit $fail
