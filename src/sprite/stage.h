@@ -1,5 +1,7 @@
 // The saver window's image chain and its fifteen sprites: the visible course
 // picture, its clean copy and the work image each frame is built in.
+// imgGolfGreen.Pixels() can be wrapped as a 640 x 480 RGB32 image as it is;
+// its storage moves only when the bitmap is assigned or resized.
 #pragma once
 #include <array>
 #include <memory>

@@ -114,7 +114,14 @@ void DecodeRle(std::span<const uint8_t> bits, const DibHeader& h, const ColorTab
     pos += 2;
     if (count > 0) {
       const uint32_t hi = table[four ? value >> 4 : value], lo = table[four ? value & 15 : value];
-      put(count, [&](int i) { return (i & 1) ? lo : hi; });
+      if (hi == lo) {  // one colour: a plain fill
+        const int end = std::min(w, x + count);
+        uint32_t* row = out.Row(h.height - 1 - y);
+        std::fill(row + x, row + std::max(x, end), hi);
+        x = std::min(w, x + count);
+      } else {
+        put(count, [&](int i) { return (i & 1) ? lo : hi; });
+      }
       continue;
     }
     if (value == 0) {  // end of line

@@ -50,6 +50,10 @@ bool BitBlt(DeviceContext& dst, int x, int y, int w, int h, const DeviceContext&
 
   if (d->Monochrome() == s->Monochrome()) {
     if (rop == SRCCOPY && d != s) {
+      if (x == 0 && sx == 0 && w == d->Width() && w == s->Width()) {  // whole rows: one block
+        std::memcpy(d->Row(y), s->Row(sy), sizeof(uint32_t) * w * static_cast<std::size_t>(h));
+        return true;
+      }
       for (int r = 0; r < h; ++r) std::memcpy(d->Row(y + r) + x, s->Row(sy + r) + sx, sizeof(uint32_t) * w);
       return true;
     }
