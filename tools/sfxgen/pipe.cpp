@@ -142,7 +142,7 @@ Buffer MakePipe() {
       voice->phase = std::fmod(voice->phase + voice->freq * bend / kRate, 1.0);
       c += (voice == &now ? fade : 1.0 - fade) * voice->table->At(voice->phase);
     }
-    v += 0.16 * c;
+    v += 0.2 * c;  // a little above the drones, so the tune leads
     b[i] = tone(level * v);
   }
   Finish(b, 0.8, 0.005, 0.03);
