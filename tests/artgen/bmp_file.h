@@ -20,6 +20,8 @@ std::vector<uint8_t> ReadBytes(const std::string& path);
 bool ParseHeaders(const std::vector<uint8_t>& b, BmpHeaders& h);
 // Decodes with Qt's own reader, an implementation independent of ours.
 QImage DecodeWithQt(const std::vector<uint8_t>& b);
+// Decodes with the program's own DIB decoder, into a QImage for comparing.
+QImage DecodeWithOurs(const std::vector<uint8_t>& b);
 // The resource directory and the resource names of this build.
 std::string ResDir();
 std::vector<std::string> BitmapNames();

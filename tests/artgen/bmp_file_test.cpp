@@ -1,5 +1,7 @@
 #include "bmp_file.h"
 
+#include "platform/gfx/dib.h"
+
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -35,6 +37,14 @@ QImage DecodeWithQt(const std::vector<uint8_t>& b) {
   QImage img;
   img.loadFromData(b.data(), static_cast<int>(b.size()), "BMP");
   return img.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage DecodeWithOurs(const std::vector<uint8_t>& b) {
+  const lw::gfx::Surface s = lw::gfx::DecodeBmpFile(b);
+  QImage img(s.Width(), s.Height(), QImage::Format_RGB32);
+  for (int y = 0; y < s.Height(); ++y)
+    for (int x = 0; x < s.Width(); ++x) img.setPixel(x, y, 0xFF000000 | s.At(x, y));
+  return img;
 }
 
 std::string ResDir() { return LW_RES_DIR; }

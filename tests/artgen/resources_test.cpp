@@ -106,15 +106,18 @@ TEST_P(ArtResource, AtMost256ColoursAndMagentaOnlyInSprites) {
   }
 }
 
+// The RLE8 round trip: the program's own decoder (and Qt's) read back
+// exactly the picture that was drawn.
 TEST_P(ArtResource, DecodesToExactlyWhatWasDrawn) {
   const artgen::PictureSpec* spec = artgen::FindPicture(GetParam().name);
   ASSERT_NE(spec, nullptr);
   const QImage drawn = artgen::RenderPicture(*spec);
-  const QImage decoded = DecodeWithQt(bytes_);
-  ASSERT_EQ(decoded.size(), drawn.size());
-  for (int y = 0; y < drawn.height(); ++y)
-    for (int x = 0; x < drawn.width(); ++x)
-      ASSERT_EQ(decoded.pixel(x, y) | 0xFF000000, drawn.pixel(x, y) | 0xFF000000) << "at " << x << "," << y;
+  for (const QImage& decoded : {DecodeWithOurs(bytes_), DecodeWithQt(bytes_)}) {
+    ASSERT_EQ(decoded.size(), drawn.size());
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        ASSERT_EQ(decoded.pixel(x, y) | 0xFF000000, drawn.pixel(x, y) | 0xFF000000) << "at " << x << "," << y;
+  }
 }
 
 TEST_P(ArtResource, RedrawIsByteIdenticalToTheBuild) {

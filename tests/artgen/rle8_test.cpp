@@ -51,19 +51,21 @@ void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
 
 class Rle8RoundTrip : public testing::TestWithParam<RowCase> {};
 
+// Both our own DIB decoder and Qt's must read back every index.
 TEST_P(Rle8RoundTrip, DecodesToTheSameIndices) {
   const RowCase& c = GetParam();
   const std::vector<uint8_t> idx = c.make(c.width, c.height);
   std::array<QRgb, 256> pal{};
   for (int i = 0; i < 256; ++i) pal[i] = qRgb(i, 255 - i, (i * 37) & 0xFF);
   const std::vector<uint8_t> bmp = artgen::MakeBmp8(idx, c.width, c.height, pal);
-  const QImage img = DecodeWithQt(bmp);
-  ASSERT_EQ(img.width(), c.width);
-  ASSERT_EQ(img.height(), c.height);
-  for (int y = 0; y < c.height; ++y)
-    for (int x = 0; x < c.width; ++x)
-      ASSERT_EQ(img.pixel(x, y) | 0xFF000000, pal[idx[static_cast<size_t>(y) * c.width + x]] | 0xFF000000)
-          << "at " << x << "," << y;
+  for (const QImage& img : {DecodeWithOurs(bmp), DecodeWithQt(bmp)}) {
+    ASSERT_EQ(img.width(), c.width);
+    ASSERT_EQ(img.height(), c.height);
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x)
+        ASSERT_EQ(img.pixel(x, y) | 0xFF000000, pal[idx[static_cast<size_t>(y) * c.width + x]] | 0xFF000000)
+            << "at " << x << "," << y;
+  }
 }
 
 TEST_P(Rle8RoundTrip, EveryRowEndsAndTheBitmapEndsOnce) {
