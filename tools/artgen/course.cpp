@@ -60,11 +60,15 @@ QPainterPath BunkerShape(int i) {
 
 namespace {
 
-void Sky(QPainter& p) {
+}  // namespace
+
+namespace course {
+
+void PaintSky(QPainter& p, int bottom) {
   // Bands from deep blue at the top to pale at the horizon.
   const int bands = 8;
   for (int i = 0; i < bands; ++i) {
-    const int y0 = i * course::kSkyBottom / bands, y1 = (i + 1) * course::kSkyBottom / bands + 40;
+    const int y0 = i * bottom / bands, y1 = (i + 1) * bottom / bands + 40;
     p.fillRect(0, y0, 640, y1 - y0, Shade(Ramp::Sky, 3 + i));
   }
   // A few flat clouds.
@@ -78,11 +82,11 @@ void Sky(QPainter& p) {
   }
 }
 
-void Trees(QPainter& p) {
+void PaintTreeLine(QPainter& p, int top) {
   // Two rows of round canopies: the far row lighter and bluer.
   p.setPen(Qt::NoPen);
   for (int row = 0; row < 2; ++row) {
-    const int base = course::kSkyBottom + 18 + row * 20;
+    const int base = top + 18 + row * 20;
     for (int k = 0; k < 24; ++k) {
       const int x = k * 30 + (row ? 12 : 0) - 10 + (k * 7 % 11);
       const int r = 20 + (k * 13 % 9);
@@ -92,8 +96,11 @@ void Trees(QPainter& p) {
       p.drawEllipse(QPoint(x - r / 4, base - r / 3), r / 2, r / 2);
     }
   }
-  p.fillRect(0, course::kTreesBottom - 6, 640, 480, Shade(Ramp::Rough, 3));
 }
+
+}  // namespace course
+
+namespace {
 
 void Fill(QPainter& p, const QPainterPath& path, QColor c, QColor edge) {
   p.setPen(QPen(edge, 2));
@@ -156,8 +163,9 @@ QImage DrawCourse(const PictureSpec& spec) {
   QImage img(spec.width, spec.height(), QImage::Format_RGB32);
   img.fill(Shade(Ramp::Rough, 3));
   auto p = CrispPainter(img);
-  Sky(*p);
-  Trees(*p);
+  course::PaintSky(*p, course::kSkyBottom);
+  course::PaintTreeLine(*p, course::kSkyBottom);
+  p->fillRect(0, course::kTreesBottom - 6, 640, 480, Shade(Ramp::Rough, 3));
   Stripes(*p, course::FairwayShape(), Shade(Ramp::Grass, 6), Shade(Ramp::Grass, 7));
   p->setPen(QPen(Shade(Ramp::Grass, 4), 1));
   p->setBrush(Qt::NoBrush);

@@ -2,6 +2,7 @@
 // use the same numbers the picture is drawn from.
 #pragma once
 
+#include <QPainter>
 #include <QPainterPath>
 #include <QRect>
 
@@ -16,5 +17,9 @@ QPainterPath FairwayShape();
 // Bunkers: the one at the right edge first.
 QPainterPath BunkerShape(int i);
 constexpr int kBunkers = 3;
+
+// Scenery shared with the title picture.
+void PaintSky(QPainter& p, int bottom);
+void PaintTreeLine(QPainter& p, int top);
 
 }  // namespace artgen::course

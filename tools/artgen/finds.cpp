@@ -20,58 +20,47 @@ QColor Grain(int i) { return Shade(Ramp::Tan, 4 + i % 3); }
 }  // namespace
 
 QImage DrawSand(const PictureSpec& spec) {
-  // The spray grows for eighteen frames; from frame 10 a heap in front of
-  // the hole hides the golfer as he sinks in.
+  // A fan of clumps and grains that grows for eighteen frames, a cloud at
+  // the burst, and from frame 10 a heap whose top is the bunker's surface,
+  // so the golfer sinking in disappears into it.
   Sheet sheet(spec);
   for (int f = 0; f < 18; ++f) {
     auto p = sheet.Frame(f);
     Scatter rnd(100 + f);
-    const double reach = 10 + f * 5.5;
-    // The body of the spray: a fan of sand that widens and thins out.
-    if (f >= 1) {
-      const double w = 6 + f * 4.5, h = std::min(8 + f * 6.0, 54.0);
-      QPainterPath fan;
-      fan.moveTo(kBurst + QPointF(-6, 0));
-      fan.cubicTo(kBurst + QPointF(-w * 0.6, -h * 0.4), kBurst + QPointF(-w, -h), kBurst + QPointF(-w * 0.7, -h - 4));
-      for (int k = 0; k <= 6; ++k) {
-        const double x = -w * 0.7 + k * (w * 1.4 / 6);
-        fan.quadTo(kBurst + QPointF(x - w * 0.12, -h - 10 - (k % 2) * 4), kBurst + QPointF(x, -h - 4 + (k % 2) * 3));
-      }
-      fan.cubicTo(kBurst + QPointF(w, -h), kBurst + QPointF(w * 0.6, -h * 0.4), kBurst + QPointF(6, 0));
-      fan.closeSubpath();
-      Shape(*p, fan, Shade(Ramp::Tan, 5), Shade(Ramp::Tan, 2));
-      p->save();
-      p->setClipPath(fan);
-      Spot(*p, kBurst + QPointF(w * 0.35, -h * 0.4), w * 0.4, h * 0.5, Shade(Ramp::Tan, 4));
-      Spot(*p, kBurst + QPointF(-w * 0.35, -h * 0.7), w * 0.2, h * 0.15, Shade(Ramp::Tan, 6));
-      p->restore();
-    }
-    // Clumps flying up and out in a fan.
-    for (int i = 0; i < 26 + f * 3; ++i) {
-      const double a = 200 + rnd.Next(140);
-      const double d = reach * (0.3 + rnd.Next(70) / 100.0);
+    const double reach = 12 + f * 5;
+    for (int i = 0; i < 30 + f * 5; ++i) {
+      const double a = 205 + rnd.Next(130);
+      const double d = reach * (0.25 + rnd.Next(75) / 100.0);
       QPointF g = Polar(kBurst, a, d);
-      g.setY(g.y() + (d * d) / (reach * 6));  // they fall back as they spread
-      const double s = 1 + rnd.Next(3) * 0.7;
+      g.setY(g.y() + (d * d) / (reach * 5));  // they fall back as they spread
+      const double s = 1 + rnd.Next(4) * 0.6;
       if (rnd.Next(3) == 0)
-        Blob(*p, g, s + 0.5, s, Grain(i), Shade(Ramp::Tan, 2));
+        Blob(*p, g, s + 1, s + 0.5, Grain(i), Shade(Ramp::Tan, 2));
       else
         p->fillRect(QRectF(g.x(), g.y(), s, s), Grain(i));
     }
-    // The puff at the burst.
-    const double puff = std::min(8.0 + f * 2.0, 26.0);
-    Blob(*p, kBurst + QPointF(0, -2), puff, puff * 0.45, Shade(Ramp::Tan, 5), Shade(Ramp::Tan, 2));
-    Spot(*p, kBurst + QPointF(-puff * 0.3, -puff * 0.2 - 2), puff * 0.35, puff * 0.15, Shade(Ramp::Tan, 6));
+    // The cloud at the burst, a cluster of puffs.
+    const double puff = std::min(5.0 + f * 1.5, 18.0);
+    for (int k = 0; k < 5; ++k) {
+      const QPointF c = kBurst + QPointF((k - 2) * puff * 0.7, -puff * 0.3 - (k % 2) * puff * 0.5);
+      Blob(*p, c, puff * 0.6, puff * 0.45, Shade(Ramp::Tan, 5 + (k % 2)), Shade(Ramp::Tan, 2));
+    }
     if (f >= 10) {
-      const double h = 14 + (f - 10) * 5;
       QPainterPath heap;
-      heap.moveTo(kBurst.x() - 52, 114);
-      heap.cubicTo(kBurst.x() - 40, 114 - h, kBurst.x() + 40, 114 - h, kBurst.x() + 52, 114);
+      const double top = kBurst.y() - 8;
+      heap.moveTo(kBurst.x() - 58, 115);
+      heap.cubicTo(kBurst.x() - 52, top, kBurst.x() - 30, top - 4, kBurst.x(), top - 4);
+      heap.cubicTo(kBurst.x() + 30, top - 4, kBurst.x() + 52, top, kBurst.x() + 58, 115);
       heap.closeSubpath();
       p->save();
       p->setClipRect(QRectF(0, 0, 165, 115));
       Shape(*p, heap, Shade(Ramp::Tan, 5), Shade(Ramp::Tan, 2));
-      Spot(*p, {kBurst.x() - 14, 114 - h * 0.6}, 10, 3, Shade(Ramp::Tan, 6));
+      p->setClipPath(heap, Qt::IntersectClip);
+      Spot(*p, {kBurst.x() + 26, 100}, 26, 40, Shade(Ramp::Tan, 4));
+      Spot(*p, {kBurst.x() - 22, top + 6}, 12, 3, Shade(Ramp::Tan, 6));
+      Scatter dots(300 + f);
+      for (int i = 0; i < 25; ++i)
+        p->fillRect(QRectF(kBurst.x() - 50 + dots.Next(100), top + dots.Next(60), 1, 1), Shade(Ramp::Tan, 3));
       p->restore();
     }
   }
