@@ -53,6 +53,10 @@ struct DepthCase {
   const char* order;
 };
 
+void PrintTo(const DepthCase& c, std::ostream* os) {
+  *os << "cupY " << c.cupY << ", golferY " << c.golferY << ", ballY " << c.ballY << " -> " << c.order;
+}
+
 class DepthOrderTest : public ::testing::TestWithParam<DepthCase> {};
 
 TEST_P(DepthOrderTest, GroupsFollowTheTieTable) {

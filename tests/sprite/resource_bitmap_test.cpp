@@ -83,18 +83,20 @@ TEST_F(ResourceTest, PixelDataFollowsTheColourTable) {
     int tableSize;
     Bytes pixels;
     uint32_t expected;
+    std::size_t paletteSize;  // 0: no palette
   } cases[] = {
-      {"PAL256", {1, 1, 8, 0, 256}, 256, {255, 0, 0, 0}, 0x010203u * 256 & 0xFFFFFF},
-      {"PAL0", {1, 1, 8, 0, 0}, 256, {255, 0, 0, 0}, 0x010203u * 256 & 0xFFFFFF},
-      {"PAL20", {1, 1, 8, 0, 20}, 20, {19, 0, 0, 0}, 0x010203u * 20},
-      {"MONO", {1, 1, 1, 0, 0}, 2, {0x80, 0, 0, 0}, 0x010203u * 2},
-      {"TRUE", {1, 1, 24, 0, 0}, 0, {0, 0, 0xFF, 0}, 0xFF0000},
-      {"RLE", {2, 1, 8, 1, 20}, 20, {2, 19, 0, 1}, 0x010203u * 20},
+      {"PAL256", {1, 1, 8, 0, 256}, 256, {255, 0, 0, 0}, 0x010203u * 256 & 0xFFFFFF, 256},
+      {"PAL0", {1, 1, 8, 0, 0}, 256, {255, 0, 0, 0}, 0x010203u * 256 & 0xFFFFFF, 256},
+      {"PAL20", {1, 1, 8, 0, 20}, 20, {19, 0, 0, 0}, 0x010203u * 20, 20},
+      {"MONO", {1, 1, 1, 0, 0}, 2, {0x80, 0, 0, 0}, 0x010203u * 2, 0},
+      {"TRUE", {1, 1, 24, 0, 0}, 0, {0, 0, 0xFF, 0}, 0xFF0000, 0},
+      {"RLE", {2, 1, 8, 1, 20}, 20, {2, 19, 0, 1}, 0x010203u * 20, 20},
   };
   for (const auto& c : cases) {
     Add(c.name, MakeDib(c.spec, Table(c.tableSize), c.pixels));
     const auto bmp = LoadResourceBitmap(c.name, module);
     EXPECT_EQ(bmp->Pixels().At(0, 0), c.expected) << c.name;
+    EXPECT_EQ(bmp->GetPalette() ? bmp->GetPalette()->Entries().size() : 0u, c.paletteSize) << c.name;
   }
   ExpectAllReleased();
 }
