@@ -1,0 +1,27 @@
+#include "app/directory_unit.h"
+
+#include <cstdio>
+#include <system_error>
+
+#include "platform/dospath.h"
+#include "platform/runtime.h"
+
+namespace lw {
+
+bool EnterProgramDirectory(const std::filesystem::path& dir) {
+  std::error_code ec;
+  std::filesystem::current_path(dir, ec);
+  if (ec) {
+    std::fprintf(stderr, "linkwise: cannot enter the program directory %s: %s\n", dir.c_str(),
+                 ec.message().c_str());
+    return false;
+  }
+  return true;
+}
+
+void RunDirectoryUnit() {
+  EnterProgramDirectory(ProgramDir());
+  Randomize();
+}
+
+}  // namespace lw

@@ -1,0 +1,23 @@
+// The directory unit: at start the program's own directory becomes current
+// and the random-number generator is seeded. It also offers FreeAndClear.
+#pragma once
+#include <filesystem>
+
+namespace lw {
+
+// Makes dir current, kept whole however long it is. A directory that cannot
+// be entered is reported on standard error and the program goes on.
+bool EnterProgramDirectory(const std::filesystem::path& dir);
+
+// The unit's initialisation: the directory of /proc/self/exe, then the seed.
+void RunDirectoryUnit();
+
+// Frees the object and clears the variable that held it.
+template <typename T>
+void FreeAndClear(T*& object) {
+  T* doomed = object;
+  object = nullptr;
+  delete doomed;
+}
+
+}  // namespace lw

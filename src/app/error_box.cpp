@@ -1,0 +1,149 @@
+#include "app/error_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <cstdio>
+#include <deque>
+
+#include "platform/errors.h"
+#include "scrn/forms.h"
+
+namespace lw {
+namespace {
+
+ErrorBoxBackend*& Backend() {
+  static ErrorBoxBackend defaults;
+  static ErrorBoxBackend* current = &defaults;
+  return current;
+}
+
+struct Pending {
+  std::string text, caption;
+  TMsgDlgType type;
+  unsigned buttons;
+  int help;
+};
+
+struct BoxState {
+  bool open = false;
+  std::string openText;
+  std::deque<Pending> waiting;
+};
+
+BoxState& State() {
+  static BoxState s;
+  return s;
+}
+
+int ShowOne(const Pending& p) {
+  BoxState& s = State();
+  s.open = true;
+  s.openText = p.text;
+  struct Closed {
+    ~Closed() { State().open = false; }
+  } closed;
+  try {
+    return Backend()->MessageDlg(p.text, p.type, p.buttons, p.help);
+  } catch (...) {
+    // The dialog's own error is dropped; the text still reaches the user.
+    std::fprintf(stderr, "%s: %s\n", p.caption.c_str(), p.text.c_str());
+    std::fflush(stderr);
+    return Backend()->SystemBox(p.text, p.caption, kSystemModalStop);
+  }
+}
+
+QMessageBox::Icon IconFor(TMsgDlgType type) {
+  switch (type) {
+    case TMsgDlgType::mtWarning: return QMessageBox::Warning;
+    case TMsgDlgType::mtError: return QMessageBox::Critical;
+    case TMsgDlgType::mtInformation: return QMessageBox::Information;
+    case TMsgDlgType::mtConfirmation: return QMessageBox::Question;
+    case TMsgDlgType::mtCustom: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+const char* DialogCaption(TMsgDlgType type) {
+  switch (type) {
+    case TMsgDlgType::mtWarning: return "Warning";
+    case TMsgDlgType::mtError: return "Error";
+    case TMsgDlgType::mtInformation: return "Information";
+    case TMsgDlgType::mtConfirmation: return "Confirm";
+    case TMsgDlgType::mtCustom: break;
+  }
+  return "Linkwise";
+}
+
+int ErrorBoxBackend::MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons, int) {
+  if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+    throw Exception("no application to show the message dialog");
+  QMessageBox box(IconFor(type), DialogCaption(type), QString::fromStdString(text), QMessageBox::NoButton,
+                  QApplication::activeWindow());
+  box.setObjectName("errorBox");
+  const std::pair<TMsgDlgBtn, QMessageBox::StandardButton> map[] = {
+      {mbYes, QMessageBox::Yes},     {mbNo, QMessageBox::No},         {mbOK, QMessageBox::Ok},
+      {mbCancel, QMessageBox::Cancel}, {mbAbort, QMessageBox::Abort}, {mbRetry, QMessageBox::Retry},
+      {mbIgnore, QMessageBox::Ignore},
+  };
+  for (const auto& [bit, std] : map)
+    if (buttons & bit) box.addButton(std);
+  if (buttons == 0) box.addButton(QMessageBox::Ok);
+  switch (box.exec()) {
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Cancel: return mrCancel;
+    case QMessageBox::Abort: return mrAbort;
+    case QMessageBox::Retry: return mrRetry;
+    case QMessageBox::Ignore: return mrIgnore;
+    default: return mrCancel;
+  }
+}
+
+int ErrorBoxBackend::SystemBox(const std::string& text, const std::string& caption, unsigned) {
+  try {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return mrOk;
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption), QString::fromStdString(text),
+                    QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+  } catch (...) {
+    // Standard error has the text already.
+  }
+  return mrOk;
+}
+
+void SetErrorBoxBackend(ErrorBoxBackend* backend) {
+  static ErrorBoxBackend defaults;
+  Backend() = backend ? backend : &defaults;
+}
+
+int ErrorBox(const std::string& text, const char* caption, TMsgDlgType type, unsigned buttons,
+             int helpContext) {
+  if (Terminating()) throw EAbort();
+  BoxState& s = State();
+  Pending mine{text, caption ? caption : "", type, buttons, helpContext};
+  if (s.open) {
+    // A tick under the open box fails again: show it once, other texts after it.
+    if (text == s.openText) return mrNone;
+    for (const Pending& w : s.waiting)
+      if (w.text == text) return mrNone;
+    s.waiting.push_back(std::move(mine));
+    return mrNone;
+  }
+  const int result = ShowOne(mine);
+  while (!s.waiting.empty() && !Terminating()) {
+    Pending next = std::move(s.waiting.front());
+    s.waiting.pop_front();
+    ShowOne(next);
+  }
+  s.waiting.clear();
+  return result;
+}
+
+void ShowError(const std::string& text) { ErrorBox(text, "Error", TMsgDlgType::mtError, mbOK, 0); }
+
+}  // namespace lw

@@ -1,0 +1,74 @@
+#include "app/program.h"
+
+#include <QStringList>
+
+#include "app/application.h"
+#include "app/directory_unit.h"
+#include "app/exception_handler.h"
+#include "app/instance_lock.h"
+#include "app/mode.h"
+#include "app/settings_read.h"
+#include "app/signal_watch.h"
+#include "cfg/cfg_frm.h"
+#include "scrn/forms.h"
+#include "scrn/scrn_frm.h"
+
+namespace lw {
+
+Windows::~Windows() {
+  // The dialog goes first; it refers to the saver window.
+  if (cfg && cfgFrm == cfg.get()) cfgFrm = nullptr;
+  cfg.reset();
+  if (scrn && scrnFrm == scrn.get()) scrnFrm = nullptr;
+  scrn.reset();
+}
+
+Windows CreateWindows(bool saverMode) {
+  Windows w;
+  if (saverMode) {
+    QGuiApplication::setApplicationDisplayName("Linkwise");
+    w.scrn = std::make_unique<TScrnFrm>();
+    scrnFrm = w.scrn.get();
+    w.cfg = std::make_unique<TCfgFrm>();
+    cfgFrm = w.cfg.get();
+    SetMainForm(scrnFrm);
+  } else {
+    w.cfg = std::make_unique<TCfgFrm>();
+    cfgFrm = w.cfg.get();
+    w.scrn = std::make_unique<TScrnFrm>();
+    scrnFrm = w.scrn.get();
+    SetMainForm(cfgFrm);
+  }
+  return w;
+}
+
+void ShowMainWindow(bool saverMode) {
+  if (saverMode)
+    scrnFrm->Show();
+  else
+    cfgFrm->show();
+}
+
+int RunProgram(int argc, char** argv) {
+  RunDirectoryUnit();
+  // Before the application connects to the display: a second start does nothing.
+  InstanceLock lock;
+  if (!lock.Acquire()) return 0;
+
+  LwApplication app(argc, argv);
+  ErrorUnit errorUnit(app);
+  SignalWatch signalWatch;
+
+  ReadSettings();
+  QStringList args = QCoreApplication::arguments();
+  std::vector<std::string> params;
+  for (qsizetype i = 1; i < args.size(); ++i) params.push_back(args[i].toStdString());
+  const bool saverMode = IsSaverMode(params);
+
+  Windows windows = CreateWindows(saverMode);
+  ShowMainWindow(saverMode);
+  app.exec();
+  return 0;
+}
+
+}  // namespace lw

@@ -1,0 +1,35 @@
+#include "scrn/forms.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+namespace lw {
+namespace {
+QPointer<QWidget>& Main() {
+  static QPointer<QWidget> m;
+  return m;
+}
+bool& TerminatingFlag() {
+  static bool t = false;
+  return t;
+}
+}  // namespace
+
+void SetMainForm(QWidget* form) { Main() = form; }
+QWidget* MainForm() { return Main(); }
+bool IsMainForm(const QWidget* form) { return form && Main() == form; }
+
+bool Terminating() { return TerminatingFlag(); }
+void SetTerminating(bool on) { TerminatingFlag() = on; }
+
+void Terminate() {
+  SetTerminating(true);
+  QCoreApplication::quit();
+}
+
+void FormClosed(QWidget* form) {
+  if (IsMainForm(form)) Terminate();
+}
+
+}  // namespace lw

@@ -1,0 +1,24 @@
+// A picture component: a widget that shows a QImage at its top-left corner.
+#pragma once
+#include <QImage>
+#include <QWidget>
+
+namespace lw {
+
+class ImageView : public QWidget {
+  Q_OBJECT
+public:
+  explicit ImageView(QWidget* parent = nullptr);
+  // The picture; the widget takes its size.
+  void SetPicture(QImage picture);
+  QImage& Picture() { return picture_; }
+  const QImage& Picture() const { return picture_; }
+
+protected:
+  void paintEvent(QPaintEvent*) override;
+
+private:
+  QImage picture_;
+};
+
+}  // namespace lw

@@ -1,0 +1,88 @@
+#include "scrn/input_watch.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+#include <QWindow>
+#include <cstdlib>
+
+namespace lw {
+
+bool MouseMoveEndsSaver(QPoint start, QPoint now) {
+  return std::abs(now.x() - start.x()) > 5 || std::abs(now.y() - start.y()) > 5;
+}
+
+bool KeyEndsSaver(int key, Qt::KeyboardModifiers modifiers) {
+  const bool systemKey = (modifiers & Qt::AltModifier) || key == Qt::Key_Alt || key == Qt::Key_F10;
+  return !systemKey;
+}
+
+InputWatch::InputWatch(QWidget* saver, std::function<void()> endSaver)
+    : QObject(saver), saver_(saver), endSaver_(std::move(endSaver)) {}
+
+InputWatch::~InputWatch() { Remove(); }
+
+void InputWatch::Install(QPoint startCursorPos) {
+  Remove();
+  startCursorPos_ = startCursorPos;
+  notedInput_ = notedDeactivation_ = false;
+  qApp->installEventFilter(this);
+  installed_ = true;
+}
+
+void InputWatch::Remove() {
+  if (installed_ && qApp) qApp->removeEventFilter(this);
+  installed_ = false;
+}
+
+void InputWatch::Pause() { paused_ = true; }
+
+void InputWatch::Resume() {
+  paused_ = false;
+  const bool input = notedInput_;
+  const bool deactivated = notedDeactivation_ && QGuiApplication::applicationState() != Qt::ApplicationActive;
+  notedInput_ = notedDeactivation_ = false;
+  if (installed_ && (input || deactivated)) endSaver_();
+}
+
+bool InputWatch::AimedAtSaver(QObject* o) const {
+  if (o == saver_->windowHandle()) return true;
+  return o->isWidgetType() && static_cast<QWidget*>(o)->window() == saver_;
+}
+
+void InputWatch::Fire(bool deactivation) {
+  if (paused_) {
+    (deactivation ? notedDeactivation_ : notedInput_) = true;
+    return;
+  }
+  endSaver_();
+}
+
+bool InputWatch::eventFilter(QObject* watched, QEvent* event) {
+  if (!installed_) return false;
+  switch (event->type()) {
+    case QEvent::MouseMove:
+      if (AimedAtSaver(watched) &&
+          MouseMoveEndsSaver(startCursorPos_, static_cast<QMouseEvent*>(event)->globalPosition().toPoint()))
+        Fire(false);
+      break;
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(event);
+      if (AimedAtSaver(watched) && KeyEndsSaver(k->key(), k->modifiers())) Fire(false);
+      break;
+    }
+    case QEvent::ApplicationDeactivate:
+      Fire(true);
+      break;
+    case QEvent::ApplicationStateChange:
+      if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+        Fire(true);
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace lw

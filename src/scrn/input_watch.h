@@ -1,0 +1,58 @@
+// The input watch: an application-wide event filter that ends the saver on
+// the first qualifying event. It never consumes an event.
+//
+// Ending events:
+//  - a mouse move aimed at the saver window more than 5 pixels away, on
+//    either axis, from the cursor's screen position at show time (compared
+//    in screen coordinates);
+//  - a key press aimed at the saver window, other than a system key (Alt
+//    held, the Alt key itself, F10);
+//  - the application losing activation to another program. Activation
+//    moving between our own windows, such as an error box over the saver,
+//    keeps the application active and does not count.
+// Input aimed at another of our windows (an error box) does not end it.
+// While paused (the saver's activation), an ending event is noted and acted
+// on at Resume, a deactivation only if the application is still inactive.
+#pragma once
+#include <QObject>
+#include <QPoint>
+#include <functional>
+
+class QWidget;
+
+namespace lw {
+
+bool MouseMoveEndsSaver(QPoint startCursorPos, QPoint now);
+bool KeyEndsSaver(int key, Qt::KeyboardModifiers modifiers);
+
+class InputWatch : public QObject {
+  Q_OBJECT
+public:
+  InputWatch(QWidget* saver, std::function<void()> endSaver);
+  ~InputWatch() override;
+
+  void Install(QPoint startCursorPos);  // replaces an earlier installation
+  void Remove();
+  bool Installed() const { return installed_; }
+  QPoint StartCursorPos() const { return startCursorPos_; }
+
+  void Pause();
+  void Resume();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  bool AimedAtSaver(QObject* o) const;
+  void Fire(bool deactivation);
+
+  QWidget* saver_;
+  std::function<void()> endSaver_;
+  QPoint startCursorPos_;
+  bool installed_ = false;
+  bool paused_ = false;
+  bool notedInput_ = false;
+  bool notedDeactivation_ = false;
+};
+
+}  // namespace lw

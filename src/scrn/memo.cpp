@@ -1,0 +1,20 @@
+#include "scrn/memo.h"
+
+namespace lw {
+
+Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
+  setReadOnly(true);
+  setTextInteractionFlags(Qt::NoTextInteraction);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setFocusPolicy(Qt::NoFocus);
+  setContextMenuPolicy(Qt::NoContextMenu);
+  setCursorWidth(0);
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
+  // The text edit gives its viewport a cursor of its own; the window's
+  // cursor (hidden while the saver runs) must show through.
+  viewport()->unsetCursor();
+}
+
+}  // namespace lw

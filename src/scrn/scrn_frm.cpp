@@ -1,0 +1,217 @@
+#include "scrn/scrn_frm.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+
+#include "platform/runtime.h"
+#include "scrn/form_pictures.h"
+#include "scrn/forms.h"
+#include "scrn/image_view.h"
+#include "scrn/input_watch.h"
+#include "scrn/memo.h"
+#include "scrn/saver_layout.h"
+#include "scrn/settings_values.h"
+#include "scrn/title_screen.h"
+
+namespace lw {
+
+TScrnFrm* scrnFrm = nullptr;
+
+TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+  setObjectName("scrnFrm");
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+  setAutoFillBackground(true);
+  setMouseTracking(true);
+
+  tmrTick = new QTimer(this);
+  connect(tmrTick, &QTimer::timeout, this, &TScrnFrm::tmrTickTimer);
+
+  imgGolfGreen = new ImageView(this);
+  imgGolfGreen->SetPicture(CoursePicture());
+  imgGolfGreen->hide();
+
+  TipText = new Memo(this);
+  TipText->resize(600, 96);
+  TipText->hide();
+  TipTitle = new Memo(this);
+  TipTitle->resize(600, 32);
+  TipTitle->hide();
+
+  imgTitle = new ImageView(this);
+  imgTitle->SetPicture(TitlePicture());
+  imgTitle->hide();
+
+  Credits = new Memo(this);
+  Credits->resize(250, 76);
+  Credits->setPlainText("Linkwise 1.0\nCartoon golf for idle screens\nMade by the Linkwise developers");
+  Credits->hide();
+
+  watch_ = new InputWatch(this, [this] { EndSaver(); });
+}
+
+TScrnFrm::~TScrnFrm() {
+  ReleaseSprites();
+  if (scrnFrm == this) scrnFrm = nullptr;
+}
+
+void TScrnFrm::Show() {
+  QScreen* primary = QGuiApplication::primaryScreen();
+  if (primary) {
+    setScreen(primary);
+    setGeometry(primary->geometry());
+  }
+  showFullScreen();
+  raise();
+  activateWindow();
+}
+
+QPoint TScrnFrm::startCursorPos() const { return watch_->StartCursorPos(); }
+bool TScrnFrm::WatchInstalled() const { return watch_->Installed(); }
+
+QSize TScrnFrm::ScreenSize() const {
+  const QScreen* s = screen();
+  return s ? s->geometry().size() : size();
+}
+
+void TScrnFrm::showEvent(QShowEvent* e) {
+  QWidget::showEvent(e);
+  if (!e->spontaneous()) FormShow();
+}
+
+void TScrnFrm::hideEvent(QHideEvent* e) {
+  QWidget::hideEvent(e);
+  if (!e->spontaneous()) FormHide();
+}
+
+void TScrnFrm::closeEvent(QCloseEvent* e) {
+  e->accept();
+  FormClosed(this);
+}
+
+bool TScrnFrm::event(QEvent* e) {
+  const bool r = QWidget::event(e);
+  // The first activation of each show runs FormActivate; activation that
+  // comes back later (when an error box closes) does not.
+  if (e->type() == QEvent::WindowActivate && isVisible() && !activatedThisShow_) {
+    activatedThisShow_ = true;
+    RunActivation();
+  }
+  return r;
+}
+
+void TScrnFrm::FormShow() {
+  watch_->Install(QCursor::pos(screen()));
+  tmrTick->setInterval(100);
+  tmrTick->start();
+  activatedThisShow_ = false;
+}
+
+void TScrnFrm::FormHide() {
+  watch_->Remove();
+  tmrTick->stop();
+  unsetCursor();
+  // The window under a test run becomes active again.
+  QWidget* main = MainForm();
+  if (main && main != this && main->isVisible()) main->activateWindow();
+}
+
+void TScrnFrm::RunActivation() {
+  activating_ = true;
+  watch_->Pause();
+  auto finish = [this] {
+    activating_ = false;
+    emit activationFinished();
+    watch_->Resume();
+  };
+  try {
+    FormActivate();
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
+void TScrnFrm::FormActivate() {
+  setWindowState(windowState() | Qt::WindowFullScreen);
+  HideCursor();
+  ShowTitleScreen(6);
+  if (!isVisible() || Terminating()) return;  // ended during the title
+  ShowCourse();
+  LayOut();
+  LoadFirstTip();
+  SizeWorkImages();
+  CopyBackground();
+  PlayWithBadness50();
+  ResetScene();
+  CreateSprites();
+}
+
+void TScrnFrm::HideCursor() { setCursor(Qt::BlankCursor); }
+
+void TScrnFrm::ShowTitleScreen(int seconds) {
+  lw::ShowTitleScreen(imgTitle, Credits, ScreenSize(), seconds,
+                      [this] { return !isVisible() || Terminating(); });
+}
+
+void TScrnFrm::ShowCourse() {
+  imgGolfGreen->show();
+  TipTitle->show();
+  TipText->show();
+}
+
+void TScrnFrm::LayOut() {
+  const CourseLayout l = LayOutCourse(ScreenSize(), imgGolfGreen->size(), TipTitle->size());
+  imgGolfGreen->move(l.green);
+  TipTitle->move(l.tipTitle);
+  TipText->move(l.tipText);
+  TipTitle->raise();
+  TipText->raise();
+}
+
+void TScrnFrm::LoadFirstTip() {
+  Randomize();
+  LoadTip(static_cast<int16_t>(Random(1067)));
+}
+
+void TScrnFrm::LoadTip(int16_t n) {
+  // The tip library fills the memos; until then the number drawn shows.
+  TipTitle->setPlainText(QStringLiteral("Tip %1").arg(n));
+  TipText->clear();
+}
+
+void TScrnFrm::SizeWorkImages() {
+  imgBack = QImage(imgGolfGreen->size(), QImage::Format_RGB32);
+  imgWork = QImage(imgGolfGreen->size(), QImage::Format_RGB32);
+}
+
+void TScrnFrm::CopyBackground() {
+  imgBack = imgGolfGreen->Picture().copy(0, 0, imgGolfGreen->width(), imgGolfGreen->height());
+}
+
+void TScrnFrm::PlayWithBadness50() { pudgettBadness = 50; }
+
+void TScrnFrm::ResetScene() {}
+
+void TScrnFrm::CreateSprites() {}
+
+void TScrnFrm::ReleaseSprites() {}
+
+void TScrnFrm::tmrTickTimer() {
+  if (activating_) return;  // no tick before the activation has returned
+  if (tickHook_) tickHook_();
+}
+
+void TScrnFrm::EndSaver() {
+  ReleaseSprites();
+  emit saverEnded();
+  close();
+}
+
+}  // namespace lw

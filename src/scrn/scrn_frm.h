@@ -1,0 +1,87 @@
+// TScrnFrm: the full-screen window in which the saver runs. It wires its
+// components to the input watch and the title screen; the scene fills the
+// frame tick and the scene steps of the activation.
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+
+class QTimer;
+
+namespace lw {
+
+class ImageView;
+class InputWatch;
+class Memo;
+
+class TScrnFrm : public QWidget {
+  Q_OBJECT
+public:
+  explicit TScrnFrm(QWidget* parent = nullptr);
+  ~TScrnFrm() override;
+
+  // Shows the window full screen on the primary screen and brings it to the front.
+  void Show();
+
+  // The components, in the form's declaration order.
+  QTimer* tmrTick;
+  ImageView* imgGolfGreen;
+  Memo* TipText;
+  Memo* TipTitle;
+  QImage imgWork;
+  QImage imgBack;
+  ImageView* imgTitle;
+  Memo* Credits;
+
+  // What each frame tick runs, once the activation is over.
+  void SetTickHook(std::function<void()> hook) { tickHook_ = std::move(hook); }
+
+  QPoint startCursorPos() const;
+  bool WatchInstalled() const;
+
+signals:
+  void activationFinished();  // FormActivate has returned (normally or by an error)
+  void saverEnded();          // the input watch has ended the saver
+
+protected:
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
+  bool event(QEvent* e) override;
+
+private:
+  void FormShow();
+  void FormActivate();
+  void FormHide();
+  void tmrTickTimer();
+  void EndSaver();
+  void RunActivation();
+
+  // The steps of FormActivate.
+  void HideCursor();
+  void ShowTitleScreen(int seconds);
+  void ShowCourse();
+  void LayOut();
+  void LoadFirstTip();
+  void SizeWorkImages();
+  void CopyBackground();
+  void PlayWithBadness50();
+  void ResetScene();
+  void CreateSprites();
+
+  void LoadTip(int16_t n);
+  void ReleaseSprites();
+  QSize ScreenSize() const;
+
+  InputWatch* watch_;
+  std::function<void()> tickHook_;
+  bool activatedThisShow_ = false;
+  bool activating_ = false;
+};
+
+// The saver window, created at start in both modes.
+extern TScrnFrm* scrnFrm;
+
+}  // namespace lw

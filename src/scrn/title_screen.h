@@ -1,0 +1,14 @@
+// The title screen: the title picture centred, the credits box in its
+// bottom-right corner, both painted at once, the wait, then both hidden.
+#pragma once
+#include <QSize>
+#include <functional>
+
+class QWidget;
+
+namespace lw {
+
+void ShowTitleScreen(QWidget* imgTitle, QWidget* credits, QSize screen, int seconds,
+                     const std::function<bool()>& stop);
+
+}  // namespace lw

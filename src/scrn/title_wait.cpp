@@ -1,0 +1,39 @@
+#include "scrn/title_wait.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace lw {
+namespace {
+std::optional<std::chrono::milliseconds>& LengthOverride() {
+  static std::optional<std::chrono::milliseconds> o;
+  return o;
+}
+}  // namespace
+
+void WaitKeepingInputQueued(std::chrono::milliseconds length, const std::function<bool()>& stop) {
+  using clock = std::chrono::steady_clock;
+  const auto deadline = clock::now() + length;
+  // Wakes the blocking wait at the deadline when nothing else happens.
+  QTimer wake;
+  wake.setSingleShot(true);
+  wake.setTimerType(Qt::PreciseTimer);
+  wake.start(length);
+  while (clock::now() < deadline && !(stop && stop())) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - clock::now());
+    if (left.count() > 0 && !wake.isActive()) wake.start(left);
+  }
+}
+
+std::chrono::milliseconds TitleWaitLength(int seconds) {
+  if (LengthOverride()) return *LengthOverride();
+  return std::chrono::seconds(seconds + 1);
+}
+
+void SetTitleWaitLengthForTests(std::optional<std::chrono::milliseconds> length) {
+  LengthOverride() = length;
+}
+
+}  // namespace lw

@@ -1,0 +1,20 @@
+// The title screen's wait: a given time on a monotonic clock, during which
+// the event loop keeps answering the window system (paints, exposes, timers)
+// but leaves every input event queued, so that it reaches the input watch
+// once the wait is over. The thread sleeps between events.
+#pragma once
+#include <chrono>
+#include <functional>
+#include <optional>
+
+namespace lw {
+
+// Waits until `length` has passed or `stop` says so.
+void WaitKeepingInputQueued(std::chrono::milliseconds length, const std::function<bool()>& stop = {});
+
+// The title screen's length for Seconds: Seconds + 1, as many as the old
+// seconds-field comparison counted. Tests shorten it.
+std::chrono::milliseconds TitleWaitLength(int seconds);
+void SetTitleWaitLengthForTests(std::optional<std::chrono::milliseconds> length);
+
+}  // namespace lw
