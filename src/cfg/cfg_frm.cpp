@@ -1,6 +1,7 @@
 #include "cfg/cfg_frm.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -153,6 +154,15 @@ void TCfgFrm::btnTestClick() {
 }
 
 void TCfgFrm::reject() { btnCancelClick(); }
+
+void TCfgFrm::closeEvent(QCloseEvent* e) {
+  if (isVisible()) {
+    QDialog::closeEvent(e);  // cancels
+    return;
+  }
+  e->accept();
+  FormClosed(this);
+}
 
 void TCfgFrm::CloseDialog() {
   hide();

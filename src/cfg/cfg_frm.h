@@ -48,6 +48,9 @@ public:
   // Esc and the window's close button cancel.
   void reject() override;
 
+protected:
+  void closeEvent(QCloseEvent* e) override;
+
 private:
   void FormCreate();
   void CloseDialog();

@@ -1,0 +1,232 @@
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <regex>
+
+#include "app/application.h"
+#include "app/error_box.h"
+#include "app/exception_handler.h"
+#include "platform/errors.h"
+#include "scrn/forms.h"
+
+using namespace std::chrono_literals;
+
+namespace lw {
+namespace {
+
+// Records what would be shown instead of showing it.
+class RecordingBackend : public ErrorBoxBackend {
+public:
+  int MessageDlg(const std::string& text, TMsgDlgType type, unsigned buttons, int help) override {
+    dialogs.push_back(text);
+    lastType = type;
+    lastButtons = buttons;
+    lastHelp = help;
+    if (dialogFails) throw Exception("out of window resources");
+    if (whileOpen) std::exchange(whileOpen, nullptr)();
+    return mrOk;
+  }
+  int SystemBox(const std::string& text, const std::string& caption, unsigned flags) override {
+    systemBoxes.push_back(caption + "|" + text);
+    systemFlags = flags;
+    return mrOk;
+  }
+  std::vector<std::string> dialogs, systemBoxes;
+  TMsgDlgType lastType{};
+  unsigned lastButtons = 0, systemFlags = 0;
+  int lastHelp = -1;
+  bool dialogFails = false;
+  std::function<void()> whileOpen;
+};
+
+class ErrorReportTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SetErrorBoxBackend(&backend);
+    unit = std::make_unique<ErrorUnit>(*static_cast<LwApplication*>(qApp));
+  }
+  void TearDown() override {
+    unit.reset();
+    SetErrorBoxBackend(nullptr);
+    SetTerminating(false);
+  }
+  RecordingBackend backend;
+  std::unique_ptr<ErrorUnit> unit;
+};
+
+__attribute__((noinline)) void RaiseHere() {
+  RaiseRangeError();
+}
+
+uintptr_t ImageBase(const void* p) {
+  Dl_info info{};
+  EXPECT_NE(dladdr(p, &info), 0);
+  return reinterpret_cast<uintptr_t>(info.dli_fbase);
+}
+
+TEST(LogicalAddressTest, GivesTheOffsetInTheProgramImage) {
+  const void* raised = nullptr;
+  try {
+    RaiseHere();
+  } catch (const ERangeError& e) {
+    raised = e.address;
+  }
+  ASSERT_NE(raised, nullptr);
+  const std::string text = TExceptionHandler::ExceptionText(ERangeError(raised));
+  std::smatch m;
+  ASSERT_TRUE(std::regex_match(text, m, std::regex("Range check error at ([0-9A-F]{4}):([0-9A-F]{4})\\.")))
+      << text;
+  const uintptr_t offset = std::stoul(m[1].str(), nullptr, 16) << 16 | std::stoul(m[2].str(), nullptr, 16);
+  // The address lies in RaiseHere, just after its call, in the image's own numbering.
+  const auto fn = reinterpret_cast<uintptr_t>(&RaiseHere) - ImageBase(reinterpret_cast<const void*>(&RaiseHere));
+  EXPECT_GT(offset, fn);
+  EXPECT_LT(offset, fn + 64);
+  EXPECT_EQ(FormatAddress(0x00021A3C), "0002:1A3C");
+  EXPECT_EQ(LogicalAddress(nullptr), 0u);
+}
+
+TEST_F(ErrorReportTest, ReportExceptionTexts) {
+  const std::pair<std::function<void()>, std::string> cases[] = {
+      {[] { throw EInOutError(2, "File not found: c:\\parvista\\TIPS.DAT"); },
+       "File not found: c:\\parvista\\TIPS.DAT."},
+      {[] { throw EMCIDeviceError("Cannot open KABOOM.wav"); }, "Cannot open KABOOM.wav."},
+      {[] { throw EIniFileException("Unable to write the settings file x"); }, "Unable to write the settings file x."},
+      {[] { throw std::runtime_error("plain"); }, "plain."},
+      {[] { throw ERangeError(nullptr); }, "Range check error at 0000:0000."},
+  };
+  for (const auto& [raise, want] : cases) {
+    backend.dialogs.clear();
+    try {
+      raise();
+    } catch (const std::exception& e) {
+      TExceptionHandler::ReportException(nullptr, e);
+    }
+    EXPECT_EQ(backend.dialogs, std::vector<std::string>{want});
+    EXPECT_EQ(backend.lastType, TMsgDlgType::mtError);
+    EXPECT_EQ(backend.lastButtons, unsigned(mbOK));
+    EXPECT_EQ(backend.lastHelp, 0);
+  }
+}
+
+TEST_F(ErrorReportTest, EveryExceptionEscapingAHandlerReachesIt) {
+  // A timer, a button and a show handler, each failing.
+  QTimer::singleShot(0, [] { throw EInOutError(103, "File not open"); });
+  QTest::qWait(20);
+  QPushButton button("Go");
+  QObject::connect(&button, &QPushButton::clicked, [] { throw EMCIDeviceError("No device"); });
+  button.show();
+  QTest::mouseClick(&button, Qt::LeftButton);
+  struct Failing : QWidget {
+    void showEvent(QShowEvent*) override { throw ERangeError(nullptr, "Range check error"); }
+  } failing;
+  failing.show();
+  QTest::qWait(20);
+  EXPECT_EQ(backend.dialogs, (std::vector<std::string>{"File not open.", "No device.",
+                                                       "Range check error at 0000:0000."}));
+  // The application goes on after each.
+  bool later = false;
+  QTimer::singleShot(0, [&] { later = true; });
+  QTRY_VERIFY(later);
+}
+
+TEST_F(ErrorReportTest, SilentAbortShowsNothing) {
+  QTimer::singleShot(0, [] { throw EAbort(); });
+  QTest::qWait(20);
+  EXPECT_TRUE(backend.dialogs.empty());
+}
+
+TEST_F(ErrorReportTest, NothingIsShownWhileTerminating) {
+  SetTerminating(true);
+  EXPECT_THROW(ShowError("late"), EAbort);
+  QTimer::singleShot(0, [] { throw EInOutError(2, "File not found"); });
+  QTest::qWait(20);
+  EXPECT_TRUE(backend.dialogs.empty());
+  EXPECT_TRUE(backend.systemBoxes.empty());
+}
+
+TEST_F(ErrorReportTest, FallsBackWhenTheDialogCannotBeShown) {
+  backend.dialogFails = true;
+  testing::internal::CaptureStderr();
+  ShowError("Cannot open SPLASH2.wav.");
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(backend.systemBoxes, std::vector<std::string>{"Error|Cannot open SPLASH2.wav."});
+  EXPECT_EQ(backend.systemFlags, kSystemModalStop);
+  EXPECT_NE(err.find("Cannot open SPLASH2.wav."), std::string::npos) << err;
+}
+
+TEST_F(ErrorReportTest, OneBoxAtATime) {
+  // Under an open box, ticks fail again: the same text is dropped, a new
+  // one waits until the box is closed.
+  int depth = 0, deepest = 0;
+  backend.whileOpen = [&] {
+    ++depth;
+    deepest = std::max(deepest, depth);
+    ShowError("Cannot open PIPE.wav.");
+    ShowError("Cannot open PIPE.wav.");
+    ShowError("Cannot open SUB.wav.");
+    ShowError("Cannot open SUB.wav.");
+    --depth;
+  };
+  ShowError("Cannot open PIPE.wav.");
+  EXPECT_EQ(backend.dialogs, (std::vector<std::string>{"Cannot open PIPE.wav.", "Cannot open SUB.wav."}));
+  EXPECT_EQ(deepest, 1);
+  ShowError("Cannot open PIPE.wav.");  // shown again once no box is open
+  EXPECT_EQ(backend.dialogs.size(), 3u);
+}
+
+// Counts the message boxes that are shown.
+class BoxShows : public QObject {
+public:
+  BoxShows() { qApp->installEventFilter(this); }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && qobject_cast<QMessageBox*>(o)) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+TEST_F(ErrorReportTest, ARealBoxUnderFailingTicksAppearsOnce) {
+  // An activation fails; while its box is open the frame tick fails every
+  // 10 ms with the same text.
+  SetErrorBoxBackend(nullptr);
+  BoxShows shows;
+  QTimer tick;
+  tick.setInterval(10);
+  int ticksUnderBox = 0;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    if (QApplication::activeModalWidget()) ++ticksUnderBox;
+    throw EMCIDeviceError("Cannot open BONK.wav");
+  });
+  QTimer::singleShot(0, [&] {
+    tick.start();
+    throw EMCIDeviceError("Cannot open BONK.wav");
+  });
+  bool closed = false;
+  QTimer::singleShot(300ms, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text(), "Cannot open BONK.wav.");
+    EXPECT_EQ(box->windowTitle(), "Error");
+    tick.stop();
+    box->accept();
+    closed = true;
+  });
+  QTRY_VERIFY_WITH_TIMEOUT(closed, 5000);
+  QTest::qWait(20);
+  EXPECT_GT(ticksUnderBox, 5) << "the ticks did not run under the box";
+  EXPECT_EQ(shows.count, 1);
+}
+
+TEST_F(ErrorReportTest, TheErrorUnitPutsTheEarlierHandlerBack) {
+  auto* app = static_cast<LwApplication*>(qApp);
+  EXPECT_EQ(app->OnException(), &TExceptionHandler::ReportException);
+  unit.reset();
+  EXPECT_EQ(app->OnException(), nullptr);
+}
+
+}  // namespace
+}  // namespace lw

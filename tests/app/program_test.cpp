@@ -1,0 +1,163 @@
+#include <QGuiApplication>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+#include "app/program.h"
+#include "cfg/cfg_frm.h"
+#include "scrn/forms.h"
+#include "scrn/scrn_frm.h"
+
+extern char** environ;
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace lw {
+namespace {
+
+TEST(WindowsTest, TheModesWindowComesFirstAndIsTheMainWindow) {
+  for (bool saver : {false, true}) {
+    const QString titleBefore = QGuiApplication::applicationDisplayName();
+    Windows w = CreateWindows(saver);
+    ASSERT_TRUE(w.scrn && w.cfg);
+    EXPECT_EQ(scrnFrm, w.scrn.get());
+    EXPECT_EQ(cfgFrm, w.cfg.get());
+    QWidget* other = saver ? static_cast<QWidget*>(w.cfg.get()) : w.scrn.get();
+    EXPECT_EQ(MainForm(), saver ? static_cast<QWidget*>(w.scrn.get()) : w.cfg.get());
+    if (saver)
+      EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Linkwise");
+    else
+      EXPECT_EQ(QGuiApplication::applicationDisplayName(), titleBefore) << "config mode keeps the default";
+    // Closing the other window only hides it; closing the main one ends the program.
+    other->show();
+    other->close();
+    EXPECT_FALSE(other->isVisible());
+    EXPECT_FALSE(Terminating());
+    MainForm()->close();
+    EXPECT_TRUE(Terminating());
+    SetTerminating(false);
+    SetMainForm(nullptr);
+  }
+}
+
+// Real linkwise processes in a private runtime and configuration directory.
+class ProcessTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root_ = fs::temp_directory_path() / ("lw_proc_" + std::to_string(::getpid()));
+    fs::remove_all(root_);
+    fs::create_directories(root_ / "run");
+    fs::permissions(root_ / "run", fs::perms::owner_all);
+    fs::create_directories(root_ / "config");
+    env_ = {"XDG_RUNTIME_DIR=" + (root_ / "run").string(), "XDG_CONFIG_HOME=" + (root_ / "config").string(),
+            "QT_QPA_PLATFORM=offscreen"};
+    for (char** e = environ; *e; ++e) {
+      std::string s(*e);
+      if (s.rfind("XDG_RUNTIME_DIR=", 0) && s.rfind("XDG_CONFIG_HOME=", 0) && s.rfind("QT_QPA_PLATFORM=", 0))
+        env_.push_back(s);
+    }
+  }
+  void TearDown() override {
+    for (pid_t p : started_) {
+      ::kill(p, SIGKILL);
+      ::waitpid(p, nullptr, 0);
+    }
+    fs::remove_all(root_);
+  }
+  pid_t Start(std::vector<std::string> args) {
+    args.insert(args.begin(), LINKWISE_EXE);
+    std::vector<char*> argv, envp;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (auto& e : env_) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = -1;
+    EXPECT_EQ(posix_spawn(&pid, LINKWISE_EXE, nullptr, nullptr, argv.data(), envp.data()), 0);
+    started_.push_back(pid);
+    return pid;
+  }
+  // Whether someone holds the instance lock.
+  bool LockHeld() const {
+    int fd = ::open((root_ / "run" / "linkwise.lock").c_str(), O_RDWR);
+    if (fd < 0) return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+  }
+  bool WaitForLock() const {
+    for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(20ms))
+      if (LockHeld()) return true;
+    return false;
+  }
+  // The exit status, or -1 when the process is still running after `limit`.
+  int WaitExit(pid_t pid, std::chrono::milliseconds limit) {
+    for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(10ms)) {
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) {
+        std::erase(started_, pid);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+    }
+    return -1;
+  }
+  bool Running(pid_t pid) {
+    int status = 0;
+    return ::waitpid(pid, &status, WNOHANG) == 0;
+  }
+
+  fs::path root_;
+  std::vector<std::string> env_;
+  std::vector<pid_t> started_;
+};
+
+TEST_F(ProcessTest, ASecondStartDoesNothingAndTheFirstRunsOn) {
+  const pid_t first = Start({"/S"});
+  ASSERT_TRUE(WaitForLock());
+  const std::vector<std::string> seconds[] = {{"/S"}, {}, {"/c"}, {"/s", "extra"}};
+  for (const auto& args : seconds) {
+    const pid_t second = Start(args);
+    EXPECT_EQ(WaitExit(second, 10s), 0) << "a second start did not end at once with 0";
+    EXPECT_TRUE(Running(first));
+    EXPECT_TRUE(LockHeld());
+  }
+  EXPECT_FALSE(fs::exists(root_ / "config" / "linkwise" / "PARVISTA.INI")) << "nothing writes the settings";
+}
+
+TEST_F(ProcessTest, SignalsEndTheProgramCleanlyWithZero) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    for (const char* mode : {"/S", "/c"}) {
+      const pid_t p = Start({mode});
+      ASSERT_TRUE(WaitForLock());
+      ::kill(p, sig);
+      EXPECT_EQ(WaitExit(p, 10s), 0) << "signal " << sig << " in mode " << mode;
+      EXPECT_FALSE(LockHeld());
+    }
+  }
+}
+
+TEST_F(ProcessTest, ACrashedInstanceNeverBlocksTheNextStart) {
+  const pid_t crashed = Start({"/S"});
+  ASSERT_TRUE(WaitForLock());
+  ::kill(crashed, SIGKILL);
+  WaitExit(crashed, 10s);
+  const pid_t next = Start({"/S"});
+  ASSERT_TRUE(WaitForLock());
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(Running(next)) << "the next start gave up";
+  ::kill(next, SIGTERM);
+  EXPECT_EQ(WaitExit(next, 10s), 0);
+}
+
+}  // namespace
+}  // namespace lw
