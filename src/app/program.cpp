@@ -50,6 +50,7 @@ void ShowMainWindow(bool saverMode) {
 }
 
 int RunProgram(int argc, char** argv) {
+  CatchTerminationSignals();
   RunDirectoryUnit();
   // Before the application connects to the display: a second start does nothing.
   InstanceLock lock;

@@ -21,16 +21,22 @@ extern "C" void OnSignal(int) {
 }
 }  // namespace
 
-SignalWatch::SignalWatch(QObject* parent) : QObject(parent) {
+void CatchTerminationSignals() {
+  if (g_pipe[0] >= 0) return;
   if (::pipe2(g_pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-  notifier_ = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, &SignalWatch::Arrived);
   struct sigaction sa{};
   sa.sa_handler = OnSignal;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);
+}
+
+SignalWatch::SignalWatch(QObject* parent) : QObject(parent) {
+  CatchTerminationSignals();
+  if (g_pipe[0] < 0) return;
+  notifier_ = new QSocketNotifier(g_pipe[0], QSocketNotifier::Read, this);
+  connect(notifier_, &QSocketNotifier::activated, this, &SignalWatch::Arrived);
 }
 
 SignalWatch::~SignalWatch() {
