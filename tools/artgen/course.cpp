@@ -2,7 +2,11 @@
 
 #include "art.h"
 #include "palette.h"
+#include "draw_util.h"
 #include "sheet.h"
+
+#include <cmath>
+#include <utility>
 
 #include <QPolygon>
 
@@ -121,22 +125,80 @@ void Stripes(QPainter& p, const QPainterPath& path, QColor a, QColor b) {
 
 void Water(QPainter& p) {
   const QPainterPath w = course::WaterShape();
-  Fill(p, w, Shade(Ramp::Water, 4), Shade(Ramp::Brown, 2));
+  // A muddy bank round the pond, then the water.
+  p.setPen(QPen(Shade(Ramp::Brown, 3), 10, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(w);
+  p.setPen(QPen(Shade(Ramp::Brown, 4), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.drawPath(w.translated(1, 2));
+  Fill(p, w, Shade(Ramp::Water, 4), Shade(Ramp::Brown, 1));
   p.save();
   p.setClipPath(w);
-  // Darker depth towards the left edge, light ripples on top.
+  // Deeper towards the left edge, shallow and light along the shore.
+  p.setPen(QPen(Shade(Ramp::Water, 5), 8));
+  p.drawPath(w);
   p.setPen(Qt::NoPen);
-  p.setBrush(Shade(Ramp::Water, 2));
-  p.drawEllipse(QRect(-120, 220, 220, 200));
   p.setBrush(Shade(Ramp::Water, 3));
-  p.drawEllipse(QRect(-60, 190, 260, 120));
-  p.setPen(QPen(Shade(Ramp::Water, 7), 1));
-  for (int k = 0; k < 18; ++k) {
-    const int x = 10 + (k * 53) % 240, y = 180 + (k * 37) % 250;
-    p.drawLine(x, y, x + 10, y);
-    p.drawLine(x + 3, y + 3, x + 8, y + 3);
+  p.drawEllipse(QPointF(-40, 310), 120, 150);
+  p.setBrush(Shade(Ramp::Water, 2));
+  p.drawEllipse(QPointF(-60, 320), 90, 120);
+  // Light ripples.
+  Scatter rnd(11);
+  for (int k = 0; k < 40; ++k) {
+    const int x = 8 + rnd.Next(240), y = 176 + rnd.Next(260);
+    const int len = 6 + rnd.Next(8);
+    p.setPen(QPen(Shade(Ramp::Water, 7), 1));
+    p.drawLine(x, y, x + len, y);
+    p.setPen(QPen(Shade(Ramp::Water, 6), 1));
+    p.drawLine(x + 3, y + 2, x + len - 2, y + 2);
   }
   p.restore();
+  p.setPen(QPen(Shade(Ramp::Brown, 1), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(w);
+}
+
+void Reeds(QPainter& p, QPoint at) {
+  for (int i = -3; i <= 3; ++i) {
+    const QPoint top = at + QPoint(i * 2 + (i % 2), -10 - (3 - std::abs(i)) * 2);
+    p.setPen(QPen(Ink(), 3));
+    p.drawLine(at + QPoint(i, 0), top);
+    p.setPen(QPen(Shade(Ramp::Olive, 3 + (i & 1)), 1));
+    p.drawLine(at + QPoint(i, 0), top);
+  }
+  p.setPen(QPen(Ink(), 1));
+  p.setBrush(Shade(Ramp::Brown, 3));
+  p.drawEllipse(at + QPoint(2, -16), 1, 3);
+}
+
+void Bush(QPainter& p, QPoint at, int r) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(Shade(Ramp::Rough, 1));
+  p.drawEllipse(at + QPoint(2, r / 2 + 2), r + 4, r / 3 + 1);
+  p.setPen(QPen(Ink(), 1));
+  p.setBrush(Shade(Ramp::Leaf, 4));
+  p.drawEllipse(at + QPoint(-r / 2, 0), r * 2 / 3, r * 2 / 3);
+  p.drawEllipse(at + QPoint(r / 2, 0), r * 2 / 3, r * 2 / 3);
+  p.drawEllipse(at + QPoint(0, -r / 3), r * 2 / 3, r * 2 / 3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(Shade(Ramp::Leaf, 6));
+  p.drawEllipse(at + QPoint(-r / 3, -r / 2), r / 4 + 1, r / 5 + 1);
+}
+
+void RoughTexture(QPainter& p) {
+  Scatter rnd(5);
+  for (int k = 0; k < 900; ++k) {
+    const int x = rnd.Next(640), y = course::kTreesBottom + rnd.Next(480 - course::kTreesBottom);
+    p.setPen(QPen(Shade(Ramp::Rough, k % 3 == 0 ? 2 : 4), 1));
+    p.drawLine(x, y, x - 1, y - 2);
+    p.drawLine(x + 1, y, x + 2, y - 2);
+  }
+  // A scatter of daisies.
+  for (int k = 0; k < 40; ++k) {
+    const int x = rnd.Next(640), y = course::kTreesBottom + 6 + rnd.Next(470 - course::kTreesBottom);
+    p.fillRect(x, y, 1, 1, Shade(Ramp::Cream, 5));
+    p.fillRect(x + 1, y + 1, 1, 1, Shade(Ramp::Yellow, 5));
+  }
 }
 
 void Bunker(QPainter& p, const QPainterPath& b) {
@@ -144,13 +206,17 @@ void Bunker(QPainter& p, const QPainterPath& b) {
   p.save();
   p.setClipPath(b);
   p.setPen(Qt::NoPen);
-  // The lip's shadow on the upper edge, a highlight below.
-  p.setBrush(Shade(Ramp::SandDark, 2));
-  QRectF r = b.boundingRect();
-  p.drawEllipse(r.translated(0, -r.height() * 0.7));
-  p.setBrush(Shade(Ramp::SandLight, 4));
-  p.drawEllipse(QRectF(r.center().x() - r.width() * 0.25, r.center().y() + r.height() * 0.05, r.width() * 0.3,
-                       r.height() * 0.2));
+  // The lip's shadow along the upper edge, raked lines, a lit lower part.
+  const QRectF r = b.boundingRect();
+  p.setBrush(Shade(Ramp::SandDark, 3));
+  p.drawEllipse(r.translated(0, -r.height() * 0.72));
+  p.setBrush(Shade(Ramp::SandLight, 3));
+  p.drawEllipse(QRectF(r.left() + r.width() * 0.15, r.center().y(), r.width() * 0.7, r.height() * 0.4));
+  p.setPen(QPen(Shade(Ramp::SandLight, 1), 1));
+  for (int i = 1; i < 4; ++i) {
+    const double y = r.top() + r.height() * (0.3 + i * 0.15);
+    p.drawLine(QPointF(r.left() + r.width() * 0.2, y), QPointF(r.right() - r.width() * 0.25, y + 1));
+  }
   p.restore();
   p.setPen(QPen(Shade(Ramp::Olive, 1), 2));
   p.setBrush(Qt::NoBrush);
@@ -166,6 +232,7 @@ QImage DrawCourse(const PictureSpec& spec) {
   course::PaintSky(*p, course::kSkyBottom);
   course::PaintTreeLine(*p, course::kSkyBottom);
   p->fillRect(0, course::kTreesBottom - 6, 640, 480, Shade(Ramp::Rough, 3));
+  RoughTexture(*p);
   Stripes(*p, course::FairwayShape(), Shade(Ramp::Grass, 6), Shade(Ramp::Grass, 7));
   p->setPen(QPen(Shade(Ramp::Grass, 4), 1));
   p->setBrush(Qt::NoBrush);
@@ -175,6 +242,13 @@ QImage DrawCourse(const PictureSpec& spec) {
   p->drawPath(course::GreenShape());
   Water(*p);
   for (int i = 0; i < course::kBunkers; ++i) Bunker(*p, course::BunkerShape(i));
+  // Reeds on the bank, bushes in the rough.
+  for (QPoint at : {QPoint(280, 206), QPoint(178, 318), QPoint(150, 432), QPoint(96, 452), QPoint(230, 186)})
+    Reeds(*p, at);
+  for (auto [at, r] : {std::pair{QPoint(470, 160), 10}, std::pair{QPoint(560, 150), 12},
+                       std::pair{QPoint(608, 420), 11}, std::pair{QPoint(90, 148), 9},
+                       std::pair{QPoint(500, 455), 12}})
+    Bush(*p, at, r);
   return img;
 }
 

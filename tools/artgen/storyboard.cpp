@@ -67,8 +67,8 @@ std::vector<Panel> AddressPanels(int gx, int gy) {
     const int sx = f == 0 ? gx - 20 : (f == 1 ? gx - 20 : gx - 22);
     const int sy = f == 0 ? gy + 2 : (f == 1 ? gy + 18 : gy - 13);
     out.push_back({"TAKE " + std::to_string(f), QRect(gx - 40, gy - 20, 160, 130),
-                   {{"STUFF", sx, sy, f == 12 ? 3 : 0}, {"BAG", gx + 5, gy + 45, -1}, {"BALL", gx + 26, gy + 88, 0},
-                    {"TAKE", gx, gy, f}}});
+                   {{"STUFF", sx, sy, f == 12 ? 3 : 0}, {"BAG", gx + 5, gy + 45, -1}, {"TAKE", gx, gy, f},
+                    {"BALL", gx + 26, gy + 88, 0}}});
   }
   return out;
 }
@@ -80,9 +80,10 @@ std::vector<Scene> Scenes() {
   {
     Scene sc{"drive", {}};
     for (int f : {0, 2, 4, 6, 8, 9, 10, 14, 19}) {
-      std::vector<Put> puts = {{"BAG", gx + 5, gy + 45, -1}};
+      // The ball's depth key (its y + 10) is past the golfer's (his y + 95),
+      // so it is drawn over him, as the compositor does.
+      std::vector<Put> puts = {{"BAG", gx + 5, gy + 45, -1}, {"DRIVE", gx, gy, f}};
       if (f % 10 <= 6) puts.push_back({"BALL", gx + 26, gy + 88, 0});
-      puts.push_back({"DRIVE", gx, gy, f});
       if (f == 6) puts.push_back({"DIVOT", gx + 50, gy + 50, 1});
       sc.panels.push_back({"DRIVE " + std::to_string(f), QRect(gx - 40, gy - 20, 170, 140), puts});
     }
@@ -93,11 +94,11 @@ std::vector<Scene> Scenes() {
     for (int f : {0, 2, 3, 5, 7, 14, 16, 17, 19, 23}) {
       const int x = f >= 14 && f <= 16 ? gx - 8 : gx, y = f >= 14 && f <= 16 ? gy + 4 : gy;
       sc.panels.push_back({"PUTT " + std::to_string(f), QRect(gx - 40, gy - 20, 160, 130),
-                           {{"BALL", gx + 26, gy + 88, 0}, {"PUTT", x, y, f}}});
+                           {{"PUTT", x, y, f}, {"BALL", gx + 26, gy + 88, 0}}});
     }
     for (int f : {0, 4})
       sc.panels.push_back({"HSIGHT " + std::to_string(f), QRect(gx - 40, gy - 20, 160, 130),
-                           {{"BALL", gx + 26, gy + 88, 0}, {"HSIGHT", gx, gy, f}}});
+                           {{"HSIGHT", gx, gy, f}, {"BALL", gx + 26, gy + 88, 0}}});
     s.push_back(sc);
   }
   {

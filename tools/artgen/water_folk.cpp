@@ -128,53 +128,71 @@ QImage DrawPeriscope(const PictureSpec& spec) {
 
 QImage DrawGator(const PictureSpec& spec) {
   // Swims in with its snout at the right. The ball rides at (110, 40 - 4f)
-  // of frame f (its top-left corner), so the jaws open around that point;
-  // 4 is the jaws shut, for swimming off after the ball has been played.
+  // of frame f (its top-left corner), so the jaws open around that point
+  // as the head rises; 4 is the head up with the jaws shut, for swimming
+  // off after the ball has been played.
   Sheet sheet(spec);
-  const double water = 56;
+  const double water = 58;
   for (int f = 0; f < 5; ++f) {
     auto p = sheet.Frame(f);
     const int lift = f == 4 ? 3 : f;
     const QPointF ball(113.5, 43.5 - 4 * lift);
-    const double gape = f == 4 ? 0 : 5;
-    // Back, with ridges, mostly under water.
+    const double gape = f == 4 ? 0 : 5.5;
+    const QColor hide = Shade(Ramp::Olive, 3), dark = Shade(Ramp::Olive, 2), light = Shade(Ramp::Olive, 5);
+    // The long back, with a row of scutes, and the tail tip.
     QPainterPath back;
-    back.moveTo(8, water);
-    back.cubicTo(20, water - 9, 70, water - 12, 96, water - 6 - lift * 3);
-    back.lineTo(100, water);
+    back.moveTo(0, water);
+    back.cubicTo(10, water - 10, 50, water - 16, 92, water - 12 - lift * 2);
+    back.lineTo(96, water);
     back.closeSubpath();
-    Shape(*p, back, Shade(Ramp::Olive, 2), Ink());
-    for (int i = 0; i < 6; ++i) {
-      const double x = 22 + i * 12;
-      const double y = water - 8 - (i > 0 && i < 5 ? 2 : 0);
-      Poly(*p, QPolygonF({{x - 3, y + 2}, {x, y - 3}, {x + 3, y + 2}}), Shade(Ramp::Olive, 3), Ink());
+    Shape(*p, back, hide, Ink());
+    Spot(*p, {48, water - 10}, 24, 2.5, light);
+    for (int i = 0; i < 7; ++i) {
+      const double x = 14 + i * 11;
+      const double y = water - 9 - (i > 0 && i < 6 ? 3 : 0) - (i > 4 ? lift : 0);
+      Poly(*p, QPolygonF({{x - 3.5, y + 3}, {x, y - 3}, {x + 3.5, y + 3}}), dark, Ink());
     }
-    // Head and jaws around the ball.
-    const QPointF hinge(96, ball.y() + 1);
-    QPolygonF upper({hinge + QPointF(-4, -6), ball + QPointF(-4, -gape - 5), ball + QPointF(24, -gape - 2),
-                     ball + QPointF(26, -gape + 1), ball + QPointF(-3, -gape + 0), hinge + QPointF(0, 0)});
-    QPolygonF lower({hinge + QPointF(0, 2), ball + QPointF(-3, gape + 0), ball + QPointF(22, gape + 1),
-                     ball + QPointF(22, gape + 4), ball + QPointF(-4, gape + 6), hinge + QPointF(-4, 10)});
-    Poly(*p, lower, Shade(Ramp::Olive, 3), Ink());
+    // The head: a broad skull behind the jaws, the eye on a bump.
+    const QPointF hinge(98, ball.y() + 2);
+    // The neck joins the raised head to the body in the water.
+    Poly(*p, QPolygonF({{80, water}, hinge + QPointF(-12, 4), hinge + QPointF(6, 8), {108, water}}), hide, Ink());
+    Spot(*p, {94, water - 4}, 10, 3, dark);
+    Blob(*p, hinge + QPointF(-2, 2), 13, 10, hide, Ink());
+    QPolygonF lower({hinge + QPointF(-6, 6), hinge + QPointF(0, 1), ball + QPointF(-2, gape),
+                     ball + QPointF(22, gape), ball + QPointF(24, gape + 3), ball + QPointF(20, gape + 6),
+                     ball + QPointF(-4, gape + 8), hinge + QPointF(-6, 12)});
+    Poly(*p, lower, hide, Ink());
+    Line(*p, ball + QPointF(-2, gape + 6), ball + QPointF(18, gape + 5), Shade(Ramp::Cream, 3));
     if (gape > 0) {
-      // Pink mouth and teeth.
-      Poly(*p, QPolygonF({hinge + QPointF(0, 1), ball + QPointF(20, -gape + 2), ball + QPointF(20, gape)}),
+      // The pink inside of the mouth, teeth along both jaws.
+      Poly(*p, QPolygonF({hinge + QPointF(0, 1), ball + QPointF(21, -gape + 1), ball + QPointF(21, gape)}),
            Shade(Ramp::Pink, 4), Shade(Ramp::Pink, 2));
       for (int i = 0; i < 4; ++i) {
-        const double tx = ball.x() + 2 + i * 5;
+        const double tx = ball.x() + 3 + i * 4.5;
         Poly(*p, QPolygonF({{tx, ball.y() - gape}, {tx + 1.5, ball.y() - gape + 3}, {tx + 3, ball.y() - gape}}), White(), Ink());
-        Poly(*p, QPolygonF({{tx + 1, ball.y() + gape + 1}, {tx + 2.5, ball.y() + gape - 2}, {tx + 4, ball.y() + gape + 1}}), White(), Ink());
+        Poly(*p, QPolygonF({{tx + 1, ball.y() + gape}, {tx + 2.5, ball.y() + gape - 3}, {tx + 4, ball.y() + gape}}), White(), Ink());
       }
     }
-    Poly(*p, upper, Shade(Ramp::Olive, 3), Ink());
-    Line(*p, ball + QPointF(-2, -gape - 4), ball + QPointF(18, -gape - 2), Shade(Ramp::Olive, 5));
-    // Nostrils at the snout's tip, the eye bump on top of the head.
-    Blob(*p, ball + QPointF(23, -gape - 3), 2, 1.5, Shade(Ramp::Olive, 3), Ink());
-    Blob(*p, hinge + QPointF(2, -9), 5, 4.5, Shade(Ramp::Olive, 3), Ink());
-    Blob(*p, hinge + QPointF(3, -10), 2.5, 2.5, Shade(Ramp::Yellow, 5), Ink());
-    p->fillRect(QRectF(hinge.x() + 3, hinge.y() - 12, 1, 3), Ink());
-    Ripple(*p, {60, water + 1}, 44);
-    Ripple(*p, {hinge.x() + 8, water + 1}, 12);
+    QPolygonF upper({hinge + QPointF(-8, -8), hinge + QPointF(2, -7), ball + QPointF(-2, -gape - 6),
+                     ball + QPointF(20, -gape - 4), ball + QPointF(25, -gape - 1), ball + QPointF(23, -gape + 1),
+                     ball + QPointF(-2, -gape), hinge + QPointF(0, 0), hinge + QPointF(-8, 0)});
+    Poly(*p, upper, hide, Ink());
+    Line(*p, ball + QPointF(0, -gape - 5), ball + QPointF(18, -gape - 3.5), light);
+    if (gape == 0)
+      for (int i = 0; i < 3; ++i) {  // teeth peeking out of the shut jaws
+        const double tx = ball.x() + 4 + i * 6;
+        Poly(*p, QPolygonF({{tx, ball.y()}, {tx + 1.5, ball.y() + 3}, {tx + 3, ball.y()}}), White(), Ink());
+      }
+    Blob(*p, ball + QPointF(22, -gape - 4), 2.5, 2, hide, Ink());
+    p->fillRect(QRectF(ball.x() + 21, ball.y() - gape - 5, 1.5, 1.5), Ink());
+    const QPointF eye = hinge + QPointF(-1, -10);
+    Blob(*p, eye, 6, 5, hide, Ink());
+    Blob(*p, eye + QPointF(1, -1), 3.5, 3.5, Shade(Ramp::Yellow, 5), Ink());
+    p->fillRect(QRectF(eye.x() + 1, eye.y() - 3.5, 1.5, 5), Ink());
+    Line(*p, eye + QPointF(-4, -4), eye + QPointF(3, -5.5), Ink());  // a sly brow
+    // Ripples where it meets the water.
+    Ripple(*p, {48, water + 1}, 46);
+    Ripple(*p, {hinge.x() + 4, water + 1}, 14);
   }
   return sheet.Take();
 }
