@@ -1,0 +1,34 @@
+// Cue lengths in ticks and when their end is notified.
+#include <gtest/gtest.h>
+
+#include "cue_clock.h"
+
+namespace lw::sim {
+namespace {
+
+TEST(CueClock, TicksFromMilliseconds) {
+  const std::pair<double, int64_t> cases[] = {{0, 1}, {1, 1}, {100, 1}, {100.1, 2}, {250, 3}, {10000, 100}};
+  for (auto [ms, ticks] : cases) EXPECT_EQ(CueTicksFor(ms), ticks) << ms;
+}
+
+TEST(CueClock, MissingFileCountsAsTenSeconds) {
+  CueClock clock("no/such/directory", {"PIPE", "SUB"});
+  EXPECT_EQ(clock.Ticks("PIPE"), 100);
+  EXPECT_EQ(clock.Missing(), (std::vector<std::string>{"PIPE", "SUB"}));
+}
+
+TEST(CueClock, NotifiesOnceUnlessCutOff) {
+  CueClock clock("no/such/directory", {"PIPE", "SUB"});
+  clock.Started("PIPE", 7);
+  EXPECT_FALSE(clock.NotifyBefore(106));
+  EXPECT_TRUE(clock.NotifyBefore(107));
+  EXPECT_FALSE(clock.NotifyBefore(107));
+  // A later cue cuts the first off: only the later one notifies.
+  clock.Started("PIPE", 200);
+  clock.Started("SUB", 250);
+  EXPECT_FALSE(clock.NotifyBefore(300));
+  EXPECT_TRUE(clock.NotifyBefore(350));
+}
+
+}  // namespace
+}  // namespace lw::sim

@@ -1,0 +1,36 @@
+#include "cue_clock.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/wave_info.h"
+
+namespace lw::sim {
+
+int64_t CueTicksFor(double ms) { return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(ms / 100.0))); }
+
+CueClock::CueClock(const std::string& dataDir, const std::vector<std::string>& cues) : names_(cues) {
+  for (const std::string& cue : cues) {
+    std::optional<double> ms = WaveDurationMs(dataDir + "/" + cue + ".wav");
+    if (!ms) {
+      missing_.push_back(cue);
+      ms = kMissingCueMs;
+    }
+    ticks_[cue] = CueTicksFor(*ms);
+  }
+}
+
+int64_t CueClock::Ticks(std::string_view cue) const {
+  auto it = ticks_.find(cue);
+  return it != ticks_.end() ? it->second : CueTicksFor(kMissingCueMs);
+}
+
+void CueClock::Started(std::string_view cue, int64_t tick) { due_ = tick + Ticks(cue); }
+
+bool CueClock::NotifyBefore(int64_t tick) {
+  if (!due_ || *due_ != tick) return false;
+  due_.reset();
+  return true;
+}
+
+}  // namespace lw::sim

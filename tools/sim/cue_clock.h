@@ -1,0 +1,40 @@
+// Simulated cue timing: a cue started during tick k that lasts d ms notifies
+// before tick k + max(1, ceil(d / 100)), unless a later cue cuts it off.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw::sim {
+
+// A cue file that cannot be read counts as this long.
+constexpr double kMissingCueMs = 10000.0;
+
+class CueClock {
+public:
+  // Reads each cue's length from DIR/NAME.wav.
+  CueClock(const std::string& dataDir, const std::vector<std::string>& cues);
+
+  int64_t Ticks(std::string_view cue) const;
+  // Cue names in the order the trace header lists them.
+  const std::vector<std::string>& Names() const { return names_; }
+  const std::vector<std::string>& Missing() const { return missing_; }
+
+  void Started(std::string_view cue, int64_t tick);
+  // True once, before the tick at which the playing cue ends.
+  bool NotifyBefore(int64_t tick);
+
+private:
+  std::vector<std::string> names_;
+  std::map<std::string, int64_t, std::less<>> ticks_;
+  std::vector<std::string> missing_;
+  std::optional<int64_t> due_;
+};
+
+// max(1, ceil(ms / 100)).
+int64_t CueTicksFor(double ms);
+
+}  // namespace lw::sim
