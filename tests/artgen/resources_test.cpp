@@ -31,7 +31,7 @@ const Expected kResources[] = {
     {"MINER", 85, 102, 6, true},    {"NESSIE", 150, 102, 4, true},  {"OIL", 85, 170, 3, true},
     {"PIPES", 85, 102, 2, true},    {"PSCOPE", 50, 50, 6, true},    {"PUTT", 85, 102, 26, true},
     {"SAND", 165, 115, 18, true},   {"SBALL", 70, 70, 6, true},     {"SHATTER", 210, 170, 1, true},
-    {"STOMP", 85, 102, 5, true},    {"STUFF", 85, 102, 17, true},   {"TAKE", 85, 102, 40, true},
+    {"STOMP", 85, 102, 5, true},    {"STUFF", 85, 102, 17, true},   {"TAKE", 85, 102, 100, true},
     {"COURSE", 640, 480, 1, false}, {"TITLE", 640, 480, 1, false},  {"LOGO", 160, 100, 1, false},
 };
 

@@ -6,7 +6,9 @@ namespace artgen {
 
 const std::vector<PictureSpec>& Catalog() {
   // Frame heights are what the scene draws with; widths are ours, chosen so
-  // that each actor's parts land where the scene places them.
+  // that each actor's parts land where the scene places them. TAKE runs on
+  // past frame 14 while an item explodes in his hand, by as many frames as
+  // the bang lasts, so it carries plenty of blackened frames.
   static const std::vector<PictureSpec> list = {
       {"BAG", 33, 55, 1, true, DrawBagSprite},
       {"BALL", 25, 26, 5, true, DrawBall},
@@ -34,7 +36,7 @@ const std::vector<PictureSpec>& Catalog() {
       {"SHATTER", 210, 170, 1, true, DrawShatter},
       {"STOMP", 85, 102, 5, true, DrawStomp},
       {"STUFF", 85, 102, 17, true, DrawStuff},
-      {"TAKE", 85, 102, 40, true, DrawTake},
+      {"TAKE", 85, 102, 100, true, DrawTake},
       {"COURSE", 640, 480, 1, false, DrawCourse},
       {"TITLE", 640, 480, 1, false, DrawTitle},
       {"LOGO", 160, 100, 1, false, DrawLogo},

@@ -166,7 +166,8 @@ void Head(QPainter& p, const GolferPose& pose) {
     QPainterPath clip;
     clip.addEllipse(h, 10, 9.5);
     p.setClipPath(clip, Qt::IntersectClip);
-    Spot(p, h + QPointF(side * -2, 4), 11, 7, Shade(Ramp::Brown, 3));
+    Spot(p, h + QPointF(side * -2, 8), 9, 4, Shade(Ramp::Brown, 3));
+    Line(p, h + QPointF(side * -2 - 5, 5), h + QPointF(side * -2 + 5, 5), Shade(Ramp::Brown, 4));
     p.restore();
   } else {
     Spot(p, h + QPointF(-side * 8 - (side == 0 ? 7 : 0), -1), 2.5, 4, Shade(Ramp::Brown, 3));
