@@ -52,7 +52,7 @@ std::vector<uint8_t> DecodeWave(const uint8_t* file, size_t size, const DeviceFo
   const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format, device.channels,
                                       device.freq);
   if (built < 0) throw WaveError(std::string("cannot convert the sound: ") + SDL_GetError());
-  if (built == 0) return std::vector<uint8_t>(pcm.get(), pcm.get() + rawLen);
+  if (built == 0 || rawLen == 0) return std::vector<uint8_t>(pcm.get(), pcm.get() + rawLen);
   const uint64_t room = uint64_t(rawLen) * static_cast<uint64_t>(cvt.len_mult);
   if (cvt.len_mult <= 0 || room > (uint64_t(1) << 28)) throw WaveError("the sound is longer than a cue may be");
   std::vector<uint8_t> out(static_cast<size_t>(room));
