@@ -120,6 +120,15 @@ TEST_P(ArtResource, DecodesToExactlyWhatWasDrawn) {
   }
 }
 
+// Smoothing anywhere (a blended edge, a turned picture drawn with
+// filtering) leaves colours outside the palette, which the writer would have
+// to approximate: at a sprite's edge that is a fringe half-way to the key.
+TEST_P(ArtResource, DrawnOnlyInPaletteColours) {
+  const artgen::PictureSpec* spec = artgen::FindPicture(GetParam().name);
+  ASSERT_NE(spec, nullptr);
+  EXPECT_EQ(artgen::Stats(*spec).approximated, 0);
+}
+
 TEST_P(ArtResource, RedrawIsByteIdenticalToTheBuild) {
   const artgen::PictureSpec* spec = artgen::FindPicture(GetParam().name);
   ASSERT_NE(spec, nullptr);

@@ -41,6 +41,18 @@ void DrawBag(QPainter& p) {
   Blob(p, {16, 52}, 10, 2.5, Shade(Ramp::Gray, 4), Ink());
 }
 
+const QImage& BagPicture() {
+  static const QImage pic = [] {
+    QImage img(33, 55, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    DrawBag(p);
+    return img;
+  }();
+  return pic;
+}
+
 QPointF ItemHand(int takeFrame) {
   // The scene puts the item at golferX - 20, golferY + 2 in frame 0,
   // golferX - 20, golferY + 18 in frame 1 and golferX - 22, golferY - 13 later.

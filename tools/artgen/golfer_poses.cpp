@@ -100,8 +100,7 @@ void DrawCarriedBag(QPainter& p, const GolferPose& g, bool front) {
   p.translate(c + shift);
   p.rotate(angle);
   p.scale(0.85, 0.85);
-  p.translate(-16.5, -30);
-  DrawBag(p);
+  p.drawImage(QPointF(-16.5, -30), BagPicture());
   p.restore();
 }
 

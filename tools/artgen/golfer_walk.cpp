@@ -42,8 +42,7 @@ QImage DrawDropBag(const PictureSpec& spec) {
       p->save();
       p->translate(c);
       p->rotate(-28 * (1 - t));
-      p->translate(-16.5, -27.5);
-      DrawBag(*p);
+      p->drawImage(QPointF(-16.5, -27.5), BagPicture());
       p->restore();
     } else {
       p->save();

@@ -3,6 +3,7 @@
 //   artgen --contact-sheet FILE.png  every sheet, frame by frame, for review
 //   artgen --storyboard DIR          composed scenes at the scene's positions
 //   artgen --png DIR [NAME...]       the pictures as PNG files, for a quick look
+//   artgen --stats                   colours each picture uses
 #include "bmp_rle8.h"
 #include "catalog.h"
 #include "contact_sheet.h"
@@ -21,7 +22,8 @@ int Usage() {
                "usage: artgen --out DIR [NAME...]\n"
                "       artgen --contact-sheet FILE.png [--zoom N] [NAME...]\n"
                "       artgen --storyboard DIR\n"
-               "       artgen --png DIR [NAME...]\n");
+               "       artgen --png DIR [NAME...]\n"
+               "       artgen --stats\n");
   return 2;
 }
 
@@ -47,6 +49,14 @@ int WriteAll(const std::string& dir, std::vector<std::string> names, bool png) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 1 && args[0] == "--stats") {
+    for (const auto& s : artgen::Catalog()) {
+      const artgen::PictureStats st = artgen::Stats(s);
+      std::printf("%-8s %4dx%-5d %3d colours, %d pixels off the palette\n", s.name.c_str(), s.width, s.height(),
+                  st.colours, st.approximated);
+    }
+    return 0;
+  }
   if (args.size() < 2) return Usage();
   try {
     if (args[0] == "--out") return WriteAll(args[1], {args.begin() + 2, args.end()}, false);

@@ -119,7 +119,8 @@ QColor KeyColor() { return QColor::fromRgb(kKey); }
 
 const std::array<QRgb, kPaletteSize>& Palette() { return T().rgb; }
 
-std::vector<uint8_t> ToIndices(const QImage& src) {
+std::vector<uint8_t> ToIndices(const QImage& src, int* approximated) {
+  int approx = 0;
   const QImage img = src.convertToFormat(QImage::Format_RGB32);
   const Table& t = T();
   std::unordered_map<QRgb, uint8_t> exact;
@@ -147,6 +148,7 @@ std::vector<uint8_t> ToIndices(const QImage& src) {
       if (e != exact.end()) {
         idx = e->second;
       } else {
+        ++approx;
         auto n = near.find(c);
         if (n == near.end()) n = near.emplace(c, nearest(c)).first;
         idx = n->second;
@@ -154,6 +156,7 @@ std::vector<uint8_t> ToIndices(const QImage& src) {
       out[static_cast<size_t>(y) * img.width() + x] = idx;
     }
   }
+  if (approximated) *approximated = approx;
   return out;
 }
 

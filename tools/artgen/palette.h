@@ -40,6 +40,8 @@ bool IsTerrainColour(QRgb c);
 // Maps a drawn RGB32 picture onto palette indices. Colours that are not in
 // the palette go to the nearest plain colour, never to the key or to a
 // terrain colour, so stray blends cannot turn into transparency or ground.
-std::vector<uint8_t> ToIndices(const QImage& img);
+// When approximated is given, it receives the number of pixels that were
+// not exact palette colours.
+std::vector<uint8_t> ToIndices(const QImage& img, int* approximated = nullptr);
 
 }  // namespace artgen

@@ -3,6 +3,7 @@
 #include "bmp_rle8.h"
 #include "palette.h"
 
+#include <array>
 #include <stdexcept>
 
 namespace artgen {
@@ -29,6 +30,15 @@ QImage RenderPicture(const PictureSpec& spec) {
     for (int x = 0; x < spec.width; ++x) row[x] = pal[idx[static_cast<size_t>(y) * spec.width + x]];
   }
   return out;
+}
+
+PictureStats Stats(const PictureSpec& spec) {
+  PictureStats st;
+  const std::vector<uint8_t> idx = ToIndices(spec.draw(spec), &st.approximated);
+  std::array<bool, 256> seen{};
+  for (uint8_t i : idx) seen[i] = true;
+  for (bool b : seen) st.colours += b;
+  return st;
 }
 
 std::vector<uint8_t> RenderBmp(const PictureSpec& spec) {

@@ -14,6 +14,14 @@ namespace artgen {
 // the .bmp file will show it.
 QImage RenderPicture(const PictureSpec& spec);
 
+// How a picture uses the palette: distinct colours, and pixels drawn in a
+// colour outside the palette (mapped to the nearest one).
+struct PictureStats {
+  int colours = 0;
+  int approximated = 0;
+};
+PictureStats Stats(const PictureSpec& spec);
+
 // The whole .bmp file of the picture.
 std::vector<uint8_t> RenderBmp(const PictureSpec& spec);
 
