@@ -52,7 +52,7 @@ TCfgFrm::TCfgFrm(QWidget* parent) : QDialog(parent) {
   Label8->setWordWrap(true);
 
   Image1 = new ImageView(this);
-  Image1->SetPicture(TitlePicture().scaled(128, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  Image1->SetPicture(LogoPicture());
   Image1->setFixedSize(Image1->Picture().size());
 
   GroupBox1 = new QGroupBox("Tips", this);

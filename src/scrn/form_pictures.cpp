@@ -4,9 +4,14 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace lw {
+#include "bitmap_resources.h"
+#include "platform/gfx/dib.h"
+#include "platform/gfx/resource.h"
 
-QImage CoursePicture() {
+namespace lw {
+namespace {
+
+QImage DrawnCourse() {
   QImage img(640, 480, QImage::Format_RGB32);
   img.fill(QColor(58, 140, 52));  // rough
   QPainter p(&img);
@@ -29,7 +34,7 @@ QImage CoursePicture() {
   return img;
 }
 
-QImage TitlePicture() {
+QImage DrawnTitle() {
   QImage img(640, 480, QImage::Format_RGB32);
   QPainter p(&img);
   QLinearGradient sky(0, 0, 0, 300);
@@ -54,6 +59,42 @@ QImage TitlePicture() {
   p.setBrush(Qt::white);
   p.drawEllipse(QPointF(120, 360), 14, 14);  // a ball on the hill
   return img;
+}
+
+}  // namespace
+}  // namespace lw
+
+namespace lw {
+
+QImage ResourcePicture(const char* name) {
+  gfx::ResourceModule& module = gfx::ProgramModule();
+  if (!gfx::FindResource(module, "COURSE", gfx::RT_BITMAP)) res::RegisterBitmaps(module);
+  const gfx::ResourceInfo info = gfx::FindResource(module, name, gfx::RT_BITMAP);
+  if (!info) return {};
+  try {
+    const gfx::Surface s = gfx::DecodePackedDib(info->data);
+    // Colour pixels are 0x00RRGGBB with stride = width, as RGB32 wants them.
+    return QImage(reinterpret_cast<const uchar*>(s.Pixels()), s.Width(), s.Height(), s.Width() * 4,
+                  QImage::Format_RGB32)
+        .copy();
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
+QImage CoursePicture() {
+  QImage img = ResourcePicture("COURSE");
+  return img.isNull() ? DrawnCourse() : img;
+}
+
+QImage TitlePicture() {
+  QImage img = ResourcePicture("TITLE");
+  return img.isNull() ? DrawnTitle() : img;
+}
+
+QImage LogoPicture() {
+  QImage img = ResourcePicture("LOGO");
+  return img.isNull() ? DrawnTitle().scaled(128, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation) : img;
 }
 
 }  // namespace lw
