@@ -135,7 +135,11 @@ void Eyes(QPainter& p, QPointF a, QPointF b, Face f, bool both) {
         break;
       case Face::Angry:
         p.fillRect(QRectF(c.x() - 1, c.y() - 0.5, 2, 2), Ink());
-        Line(p, c + QPointF(-2, -3 + which), c + QPointF(2, -3 - which * 0.0 - (which ? 0 : 1) + (which ? -1 : 1)), Ink());
+        // Brows slanting down towards the nose.
+        if (which == 0)
+          Line(p, c + QPointF(-2, -4), c + QPointF(2, -2), Ink());
+        else
+          Line(p, c + QPointF(-2, -2), c + QPointF(2, -4), Ink());
         break;
       case Face::Surprised:
         Blob(p, c, 1.8, 2.2, White(), Ink());

@@ -12,6 +12,7 @@ namespace artgen {
 namespace {
 
 constexpr double kX = 100 + kGolferX;
+constexpr double kFishDrop = 6;
 
 struct FishKey {
   QPointF tip;     // the rod's tip
@@ -56,6 +57,9 @@ QImage DrawFish(const PictureSpec& spec) {
     g.handR = k.hands + QPointF(-2, 3);
     if (f >= 11 && f <= 13) g.lean = 3;  // leaning back as he reels
     if (f >= 11 && f <= 13) g.handL = k.hands + QPointF(6, 2);  // winding the reel
+    // The scene puts him 6 lower while he fishes; he is drawn 6 higher so
+    // that he stays on the spot he walked to.
+    for (QPointF* q : {&g.footL, &g.footR, &g.hip, &g.handL, &g.handR}) *q += QPointF(0, -kFishDrop);
     DrawGolfer(*p, g);
     if (k.hook != QPointF(0, 0)) {
       // The line sags a little between the tip and the hook.

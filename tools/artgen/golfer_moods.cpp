@@ -90,8 +90,8 @@ QImage DrawStomp(const PictureSpec& spec) {
     g.face = Face::Angry;
     g.footL = {46, kGround};
     g.footR = {26, kGround};
-    if (f == 1) g.footR = {27, kGround - 12};
-    if (f == 3) g.footL = {45, kGround - 12};
+    if (f == 1) g.footR = {24, kGround - 16};
+    if (f == 3) g.footL = {48, kGround - 16};
     g.hip += QPointF(f == 1 ? 2 : (f == 3 ? -2 : 0), (f == 2 || f == 4) ? 3 : 0);
     g.lean = (f == 1 ? 2 : (f == 3 ? -2 : 0));
     g.handL = ShoulderL(g) + QPointF(6, (f % 2) ? -8 : 4);
