@@ -18,8 +18,9 @@ uint32_t SmallCourse(int x, int y) {
 // Frames of golfer sheets 1..11 and find sheets 1..4.
 constexpr int kGolferFrames[] = {0, 32, 26, 20, 6, 15, 2, 6, 2, 5, 15, 6};
 constexpr int kFindFrames[] = {0, 9, 6, 3, 6};
-// TAKE runs past its fifteen frames only while the item explodes.
-constexpr int kTakeExplosionFrames = 40;
+// TAKE runs past its fifteen frames only while the item explodes, by random
+// steps; far beyond this would mean the frame ran away.
+constexpr int kTakeExplosionFrames = 200;
 
 std::string BadFrame(const SceneState& s, int16_t golferSheet, int16_t findSheet) {
   auto in = [](int v, int n) { return v >= 0 && v < n; };

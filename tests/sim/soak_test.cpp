@@ -42,14 +42,18 @@ std::string_view Resource(SpriteId id, const SimHost& host) {
 }
 
 // Drawn whole, or one frame inside the sheet; a find off the picture may
-// show any frame (the bone find leaves the find sprite parked there).
-std::string BadDraw(const DrawCmd& c, const SimHost& host) {
+// show any frame (the bone find leaves the find sprite parked there), and
+// while the item explodes the golfer's frame may run past TAKE's last one,
+// where it draws nothing.
+std::string BadDraw(const DrawCmd& c, const SimHost& host, const SceneState& s) {
   const bool whole = c.sprite == SpriteId::sprFlag || c.sprite == SpriteId::sprBag || c.sprite == SpriteId::sprShatter;
   if (whole) return c.frame == -1 && c.frameHeight == 0 ? "" : "not whole";
   if (c.frameHeight <= 0) return "frame height";
   if (c.sprite == SpriteId::sprFind && c.x <= -300) return "";
   const int frames = SheetHeight(Resource(c.sprite, host)) / c.frameHeight;
-  return c.frame >= 0 && c.frame < frames ? "" : "frame outside the sheet";
+  if (c.frame >= 0 && c.frame < frames) return "";
+  const bool exploding = c.sprite == SpriteId::sprGolfer && host.GolferSheet() == 5 && s.stuffFrame > 9;
+  return exploding && c.frame >= 0 ? "" : "frame outside the sheet";
 }
 
 TEST(SimSoak, ManySeedsDrawOnlyFramesTheSheetsHold) {
@@ -66,7 +70,7 @@ TEST(SimSoak, ManySeedsDrawOnlyFramesTheSheetsHold) {
       ASSERT_TRUE(d.Step()) << "seed " << o.seed << " tick " << n << ": " << d.LastError();
       ASSERT_TRUE(d.Host().DrewThisTick());
       for (const DrawCmd& c : d.Host().Drawn()) {
-        const std::string bad = BadDraw(c, d.Host());
+        const std::string bad = BadDraw(c, d.Host(), d.GetScene().State());
         ASSERT_EQ(bad, "") << "seed " << o.seed << " tick " << n << " " << SpriteName(c.sprite) << " frame "
                            << c.frame << " of height " << c.frameHeight;
       }

@@ -1,6 +1,5 @@
 #include "sim_host.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "bitmap_resources.h"
@@ -20,7 +19,7 @@ std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
 
 SimHost::SimHost(CueClock cues, int16_t changeMinutes, bool compose)
     : cues_(std::move(cues)),
-      changeMs_(int64_t{std::max<int16_t>(changeMinutes, 1)} * 60000),  // below 1 counts as 1
+      tipClock_(changeMinutes),
       compose_(compose) {}
 
 void SimHost::LoadBackground() {
@@ -114,12 +113,8 @@ void SimHost::IrisOpen() {
   if (compose_) lw::IrisOpen(stage_, nullptr);
 }
 
-bool SimHost::TipChangeDue() {
-  const int64_t now = tick_ * kTickMs;
-  if (now - lastTipMs_ < changeMs_) return false;
-  lastTipMs_ = now;
-  return true;
-}
+// The clock reads 12:00:00.000 at activation and moves 100 ms a tick.
+bool SimHost::TipChangeDue() { return tipClock_.Due(tick_ * kTickMs); }
 
 void SimHost::LoadTip(int16_t tip) { events_.push_back("{\"tip\":" + std::to_string(tip) + "}"); }
 

@@ -12,6 +12,7 @@
 #include "scene/draw_list.h"
 #include "scene/host.h"
 #include "scene/scene_state.h"
+#include "scene/tip_clock.h"
 #include "sprite/stage.h"
 
 namespace lw::sim {
@@ -57,13 +58,12 @@ public:
 
 private:
   CueClock cues_;
-  int64_t changeMs_;
+  TipClock tipClock_;
   bool compose_;
   RandomSource rng_;
   Stage stage_;
   SceneState* scene_ = nullptr;
   int64_t tick_ = 0;
-  int64_t lastTipMs_ = 0;
   std::vector<std::string> events_;
   DrawList drawn_;
   bool drewThisTick_ = false;
