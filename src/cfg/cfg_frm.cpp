@@ -14,7 +14,7 @@
 
 #include "platform/profile.h"
 #include "platform/runtime.h"
-#include "scrn/form_pictures.h"
+#include "scrn/resource_pictures.h"
 #include "scrn/forms.h"
 #include "scrn/image_view.h"
 #include "scrn/scrn_frm.h"
@@ -52,7 +52,7 @@ TCfgFrm::TCfgFrm(QWidget* parent) : QDialog(parent) {
   Label8->setWordWrap(true);
 
   Image1 = new ImageView(this);
-  Image1->SetPicture(LogoPicture());
+  Image1->SetPicture(ResourcePicture("LOGO"));
   Image1->setFixedSize(Image1->Picture().size());
 
   GroupBox1 = new QGroupBox("Tips", this);

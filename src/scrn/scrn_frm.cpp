@@ -8,14 +8,16 @@
 #include <QTimer>
 
 #include "platform/runtime.h"
-#include "scrn/form_pictures.h"
 #include "scrn/forms.h"
 #include "scrn/image_view.h"
 #include "scrn/input_watch.h"
 #include "scrn/memo.h"
+#include "scrn/resource_pictures.h"
+#include "scrn/saver_scene.h"
 #include "scrn/saver_layout.h"
 #include "scrn/settings_values.h"
 #include "scrn/title_screen.h"
+#include "sound/cue_player.h"
 
 namespace lw {
 
@@ -33,7 +35,6 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   connect(tmrTick, &QTimer::timeout, this, &TScrnFrm::tmrTickTimer);
 
   imgGolfGreen = new ImageView(this);
-  imgGolfGreen->SetPicture(CoursePicture());
   imgGolfGreen->hide();
 
   TipText = new Memo(this);
@@ -43,8 +44,14 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   TipTitle->resize(600, 32);
   TipTitle->hide();
 
+  MediaPlayer1 = new sound::CuePlayer(tipPath, this);
+  connect(MediaPlayer1, &sound::CuePlayer::notified, this, &TScrnFrm::MediaPlayer1Notify);
+
+  scene_ = std::make_unique<SaverScene>(SaverScene::Parts{tmrTick, imgGolfGreen, TipTitle, TipText, MediaPlayer1});
+  imgGolfGreen->SetPicture(scene_->CourseImage());
+
   imgTitle = new ImageView(this);
-  imgTitle->SetPicture(TitlePicture());
+  imgTitle->SetPicture(ResourcePicture("TITLE"));
   imgTitle->hide();
 
   Credits = new Memo(this);
@@ -57,6 +64,7 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
 
 TScrnFrm::~TScrnFrm() {
   ReleaseSprites();
+  tmrTick->stop();
   if (scrnFrm == this) scrnFrm = nullptr;
 }
 
@@ -175,38 +183,32 @@ void TScrnFrm::LayOut() {
   TipText->raise();
 }
 
-void TScrnFrm::LoadFirstTip() {
-  Randomize();
-  LoadTip(static_cast<int16_t>(Random(1067)));
-}
+void TScrnFrm::LoadFirstTip() { scene_->LoadFirstTip(); }
 
-void TScrnFrm::LoadTip(int16_t n) {
-  // The tip library fills the memos; until then the number drawn shows.
-  TipTitle->setPlainText(QStringLiteral("Tip %1").arg(n));
-  TipText->clear();
-}
+void TScrnFrm::SizeWorkImages() {}  // imgBack and imgWork take imgGolfGreen's size with the copy
 
-void TScrnFrm::SizeWorkImages() {
-  imgBack = QImage(imgGolfGreen->size(), QImage::Format_RGB32);
-  imgWork = QImage(imgGolfGreen->size(), QImage::Format_RGB32);
-}
-
-void TScrnFrm::CopyBackground() {
-  imgBack = imgGolfGreen->Picture().copy(0, 0, imgGolfGreen->width(), imgGolfGreen->height());
-}
+void TScrnFrm::CopyBackground() { scene_->CopyBackground(); }
 
 void TScrnFrm::PlayWithBadness50() { pudgettBadness = 50; }
 
-void TScrnFrm::ResetScene() {}
+void TScrnFrm::ResetScene() { scene_->PrepareScene(); }
 
-void TScrnFrm::CreateSprites() {}
+void TScrnFrm::CreateSprites() { scene_->CreateSprites(); }
 
-void TScrnFrm::ReleaseSprites() {}
+void TScrnFrm::ReleaseSprites() {
+  if (scene_) scene_->ReleaseSprites();
+}
 
 void TScrnFrm::tmrTickTimer() {
   if (activating_) return;  // no tick before the activation has returned
-  if (tickHook_) tickHook_();
+  if (tickHook_) {
+    tickHook_();
+  } else {
+    scene_->Tick();
+  }
 }
+
+void TScrnFrm::MediaPlayer1Notify() { scene_->Notify(); }
 
 void TScrnFrm::EndSaver() {
   ReleaseSprites();

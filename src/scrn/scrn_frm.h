@@ -7,14 +7,19 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QTimer;
 
 namespace lw {
 
+namespace sound {
+class CuePlayer;
+}
 class ImageView;
 class InputWatch;
 class Memo;
+class SaverScene;
 
 class TScrnFrm : public QWidget {
   Q_OBJECT
@@ -30,12 +35,14 @@ public:
   ImageView* imgGolfGreen;
   Memo* TipText;
   Memo* TipTitle;
-  QImage imgWork;
-  QImage imgBack;
+  sound::CuePlayer* MediaPlayer1;
   ImageView* imgTitle;
   Memo* Credits;
 
-  // What each frame tick runs, once the activation is over.
+  // The scene with its pictures and sprites (imgBack and imgWork live there).
+  SaverScene& Scene() { return *scene_; }
+
+  // Tests count ticks instead of running the scene.
   void SetTickHook(std::function<void()> hook) { tickHook_ = std::move(hook); }
 
   QPoint startCursorPos() const;
@@ -56,6 +63,7 @@ private:
   void FormActivate();
   void FormHide();
   void tmrTickTimer();
+  void MediaPlayer1Notify();
   void EndSaver();
   void RunActivation();
 
@@ -71,11 +79,11 @@ private:
   void ResetScene();
   void CreateSprites();
 
-  void LoadTip(int16_t n);
   void ReleaseSprites();
   QSize ScreenSize() const;
 
   InputWatch* watch_;
+  std::unique_ptr<SaverScene> scene_;
   std::function<void()> tickHook_;
   bool activatedThisShow_ = false;
   bool activating_ = false;

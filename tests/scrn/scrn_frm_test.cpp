@@ -1,3 +1,4 @@
+#include "scrn/saver_scene.h"
 #include "scrn/scrn_frm.h"
 
 #include <QCursor>
@@ -80,9 +81,12 @@ TEST_F(SaverWindowTest, LaysOutCourseAndTipOnTheScreen) {
   EXPECT_EQ(f.imgGolfGreen->geometry(), QRect(green, QSize(640, 480)));
   EXPECT_EQ(f.TipTitle->pos(), QPoint((s.width() - f.TipTitle->width()) / 2, green.y()));
   EXPECT_EQ(f.TipText->pos(), QPoint(f.TipTitle->x(), green.y() + f.TipTitle->height()));
-  EXPECT_EQ(f.imgBack.size(), QSize(640, 480));
-  EXPECT_EQ(f.imgWork.size(), QSize(640, 480));
-  EXPECT_EQ(f.imgBack, f.imgGolfGreen->Picture()) << "background is the clean course";
+  Stage& stage = f.Scene().GetStage();
+  EXPECT_EQ(stage.imgBack.Width(), 640);
+  EXPECT_EQ(stage.imgWork.Height(), 480);
+  EXPECT_EQ(stage.imgBack.Pixels(), stage.imgGolfGreen.Pixels()) << "background is the clean course";
+  EXPECT_TRUE(f.Scene().SpritesAlive()) << "the fifteen sprites exist";
+  EXPECT_EQ(f.Scene().GetScene().State().sceneActive, -1) << "the scene was reset";
   EXPECT_EQ(pudgettBadness, 50) << "the scene always plays with 50";
   EXPECT_FALSE(f.TipTitle->toPlainText().isEmpty()) << "a tip was drawn";
 }

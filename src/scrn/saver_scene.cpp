@@ -1,0 +1,143 @@
+#include "scrn/saver_scene.h"
+
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "platform/runtime.h"
+#include "scene/sheets.h"
+#include "scrn/image_view.h"
+#include "scrn/resource_pictures.h"
+#include "scrn/settings_values.h"
+#include "scrn/tip_memos.h"
+#include "sound/cue_player.h"
+#include "sprite/compositor.h"
+#include "sprite/iris.h"
+#include "sprite/resource_bitmap.h"
+
+namespace lw {
+namespace {
+
+// How long each iris step stays on the screen: 81 steps take about 1.4 s.
+constexpr std::chrono::milliseconds kIrisStepTime{16};
+
+QImage Wrap(gfx::Bitmap& b) {
+  return QImage(reinterpret_cast<uchar*>(b.Pixels().Pixels()), b.Width(), b.Height(),
+                b.Width() * 4, QImage::Format_RGB32);
+}
+
+}  // namespace
+
+SaverScene::SaverScene(Parts parts) : parts_(parts), scene_(*this) {
+  // The course picture of the window's design.
+  EnsureBitmapResources();
+  stage_.imgGolfGreen.Assign(*LoadResourceBitmap("COURSE"));
+  courseImage_ = Wrap(stage_.imgGolfGreen);
+}
+
+SaverScene::~SaverScene() = default;
+
+void SaverScene::LoadFirstTip() {
+  Randomize();
+  LoadTip(static_cast<int16_t>(lw::Random(kTipCount)));
+  sinceTip_.start();
+}
+
+void SaverScene::CopyBackground() {
+  const gfx::Rect all{0, 0, stage_.imgGolfGreen.Width(), stage_.imgGolfGreen.Height()};
+  stage_.imgBack.SetWidth(all.right);
+  stage_.imgBack.SetHeight(all.bottom);
+  stage_.imgWork.SetWidth(all.right);
+  stage_.imgWork.SetHeight(all.bottom);
+  stage_.imgGolfGreen.GetCanvas().copyMode = gfx::SRCCOPY;
+  stage_.imgBack.GetCanvas().copyMode = gfx::SRCCOPY;
+  stage_.imgBack.GetCanvas().CopyRect(all, stage_.imgGolfGreen.GetCanvas(), all);
+}
+
+void SaverScene::PrepareScene() {
+  pudgettBadness = 50;  // whatever the settings say, the scene plays with 50
+  scene_.soundFlag = soundFlag;
+  scene_.Activate();
+}
+
+void SaverScene::CreateSprites() {
+  // In declaration order of the window's fields, as the activation creates them.
+  const std::pair<SpriteId, std::string_view> sprites[] = {
+      {SpriteId::sprBag, "BAG"},         {SpriteId::sprBall, "BALL"},
+      {SpriteId::sprCatch, "CATCH"},     {SpriteId::sprDivot, "DIVOT"},
+      {SpriteId::sprFlag, "FLAG"},       {SpriteId::sprGator, "GATOR"},
+      {SpriteId::sprGopher, "GOPHER"},   {SpriteId::sprGolfer, GolferSheetName(kFirstGolferSheet)},
+      {SpriteId::sprNessie, "NESSIE"},   {SpriteId::sprFind, FindSheetName(kFirstFindSheet)},
+      {SpriteId::sprSand, "SAND"},       {SpriteId::sprSBall, "SBALL"},
+      {SpriteId::sprPeriscope, "PSCOPE"}, {SpriteId::sprShatter, "SHATTER"},
+      {SpriteId::sprStuff, "STUFF"},
+  };
+  // A new activation builds a new set; the old one goes first.
+  ReleaseSprites();
+  for (auto [id, name] : sprites) stage_.Sprite(id) = TSprite::CreateFromResource(name);
+  spritesAlive_ = true;
+}
+
+void SaverScene::ReleaseSprites() {
+  spritesAlive_ = false;
+  for (auto& sprite : stage_.sprites) sprite.reset();
+}
+
+void SaverScene::Tick() {
+  if (spritesAlive_) scene_.tmrTickTimer();
+}
+
+void SaverScene::Notify() {
+  if (spritesAlive_) scene_.MediaPlayer1Notify();
+}
+
+int32_t SaverScene::Random(int32_t n) { return lw::Random(n); }
+
+void SaverScene::PlayCue(std::string_view name) { parts_.MediaPlayer1->PlayCue(name); }
+
+void SaverScene::ReplaceSprite(SpriteId id, std::string_view resource) {
+  if (resource.empty()) return;
+  // The timer stays off while the old sprite is gone and the new one is built.
+  parts_.tmrTick->stop();
+  stage_.Sprite(id).reset();
+  stage_.Sprite(id) = TSprite::CreateFromResource(resource);
+  parts_.tmrTick->start();
+}
+
+void SaverScene::SetGolferSheet(int16_t sheet) { ReplaceSprite(SpriteId::sprGolfer, GolferSheetName(sheet)); }
+
+void SaverScene::SetFindSheet(int16_t kind) { ReplaceSprite(SpriteId::sprFind, FindSheetName(kind)); }
+
+uint32_t SaverScene::BackgroundPixel(int x, int y) { return stage_.imgBack.GetCanvas().Pixel(x, y); }
+
+void SaverScene::RestoreBackground() { lw::RestoreBackground(stage_); }
+
+void SaverScene::DrawScene() { lw::DrawScene(stage_, scene_.State()); }
+
+void SaverScene::ShowScene() {
+  lw::ShowScene(stage_);
+  parts_.imgGolfGreen->update();
+}
+
+void SaverScene::Present() {
+  parts_.imgGolfGreen->repaint();
+  // No event loop runs here: no tick and no input watch during a wipe.
+  std::this_thread::sleep_for(kIrisStepTime);
+}
+
+void SaverScene::IrisClose() { lw::IrisClose(stage_, scene_.State(), [this] { Present(); }); }
+
+void SaverScene::IrisOpen() { lw::IrisOpen(stage_, [this] { Present(); }); }
+
+bool SaverScene::TipChangeDue() {
+  // A new tip every changeMinutes minutes of running time; below 1 counts as 1.
+  const int64_t minutes = std::max<int64_t>(changeMinutes, 1);
+  if (!sinceTip_.isValid() || sinceTip_.elapsed() < minutes * 60000) return false;
+  sinceTip_.restart();
+  return true;
+}
+
+void SaverScene::LoadTip(int16_t tip) { LoadTipIntoMemos(tipPath, tip, parts_.TipTitle, parts_.TipText); }
+
+}  // namespace lw
