@@ -165,8 +165,16 @@ void Bomb(QPainter& p, int k) {
 QImage DrawStuff(const PictureSpec& spec) {
   Sheet sheet(spec);
   void (*items[])(QPainter&) = {Club, Pipes, Banana, Chicken, Umbrella, Sandwich, Racket, Teddy, Duck, Flowers};
-  for (int f = 0; f < 10; ++f) items[f](*sheet.Frame(f));
-  for (int f = 10; f < 17; ++f) Bomb(*sheet.Frame(f), f - 10);
+  // The items are drawn behind the golfer, so they stick out away from
+  // him: mirrored about the grip, towards the left of the frame.
+  auto frame = [&](int f) {
+    auto p = sheet.Frame(f);
+    p->translate(2 * G.x(), 0);
+    p->scale(-1, 1);
+    return p;
+  };
+  for (int f = 0; f < 10; ++f) items[f](*frame(f));
+  for (int f = 10; f < 17; ++f) Bomb(*frame(f), f - 10);
   return sheet.Take();
 }
 
