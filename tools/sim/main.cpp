@@ -29,10 +29,12 @@ struct Args {
   std::string pngDir;
 };
 
+constexpr const char* kUsage =
+    "usage: linkwise-sim --seed N --ticks T [--sound 0|1] [--change-minutes M]\n"
+    "                    [--trace FILE|-] [--dump-background FILE.ppm] [--png-every K DIR]\n";
+
 [[noreturn]] void Usage(const std::string& why) {
-  std::cerr << "linkwise-sim: " << why << "\n"
-            << "usage: linkwise-sim --seed N --ticks T [--sound 0|1] [--change-minutes M]\n"
-            << "                    [--trace FILE|-] [--dump-background FILE.ppm] [--png-every K DIR]\n";
+  std::cerr << "linkwise-sim: " << why << "\n" << kUsage;
   std::exit(2);
 }
 
@@ -45,6 +47,11 @@ int64_t Number(const char* text, int64_t lo, int64_t hi, const char* what) {
 }
 
 Args Parse(int argc, char** argv) {
+  // Asked for nothing, or for help: the usage, and success.
+  if (argc == 1 || (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))) {
+    std::cout << kUsage;
+    std::exit(0);
+  }
   Args a;
   auto value = [&](int& i) -> const char* {
     if (i + 1 >= argc) Usage(std::string("missing value for ") + argv[i]);
