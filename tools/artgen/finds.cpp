@@ -46,21 +46,24 @@ QImage DrawSand(const PictureSpec& spec) {
       Blob(*p, c, puff * 0.6, puff * 0.45, Shade(Ramp::Tan, 5 + (k % 2)), Shade(Ramp::Tan, 2));
     }
     if (f >= 10) {
+      // The sand he sinks into: a low mound, its top edge the bunker's
+      // surface at his feet, wide enough for his middle and no wider.
       QPainterPath heap;
-      const double top = kBurst.y() - 8;
-      heap.moveTo(kBurst.x() - 58, 115);
-      heap.cubicTo(kBurst.x() - 52, top, kBurst.x() - 30, top - 4, kBurst.x(), top - 4);
-      heap.cubicTo(kBurst.x() + 30, top - 4, kBurst.x() + 52, top, kBurst.x() + 58, 115);
+      const double top = kBurst.y() - 6;
+      heap.moveTo(kBurst.x() - 44, 115);
+      heap.cubicTo(kBurst.x() - 46, top + 20, kBurst.x() - 36, top, kBurst.x() - 14, top - 2);
+      heap.quadTo(kBurst.x(), top + 2, kBurst.x() + 14, top - 2);
+      heap.cubicTo(kBurst.x() + 36, top, kBurst.x() + 46, top + 20, kBurst.x() + 44, 115);
       heap.closeSubpath();
       p->save();
       p->setClipRect(QRectF(0, 0, 165, 115));
       Shape(*p, heap, Shade(Ramp::Tan, 5), Shade(Ramp::Tan, 2));
       p->setClipPath(heap, Qt::IntersectClip);
-      Spot(*p, {kBurst.x() + 26, 100}, 26, 40, Shade(Ramp::Tan, 4));
-      Spot(*p, {kBurst.x() - 22, top + 6}, 12, 3, Shade(Ramp::Tan, 6));
+      Spot(*p, {kBurst.x() + 30, 104}, 22, 40, Shade(Ramp::Tan, 4));
+      Spot(*p, {kBurst.x() - 20, top + 5}, 10, 2.5, Shade(Ramp::Tan, 6));
       Scatter dots(300 + f);
       for (int i = 0; i < 25; ++i)
-        p->fillRect(QRectF(kBurst.x() - 50 + dots.Next(100), top + dots.Next(60), 1, 1), Shade(Ramp::Tan, 3));
+        p->fillRect(QRectF(kBurst.x() - 40 + dots.Next(80), top + 4 + dots.Next(55), 1, 1), Shade(Ramp::Tan, 3));
       p->restore();
     }
   }
