@@ -11,6 +11,7 @@ PKGS=(
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
   dpkg-dev file
+  fonts-dejavu-core
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -16,6 +16,7 @@
 #include "scrn/saver_scene.h"
 #include "scrn/saver_layout.h"
 #include "scrn/settings_values.h"
+#include "scrn/tip_memos.h"
 #include "scrn/title_screen.h"
 #include "sound/cue_player.h"
 
@@ -38,11 +39,12 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   imgGolfGreen->hide();
 
   TipText = new Memo(this);
-  TipText->resize(600, 96);
+  TipText->resize(600, 104);  // six lines of the panel font: the longest text tipc allows
   TipText->hide();
   TipTitle = new Memo(this);
   TipTitle->resize(600, 32);
   TipTitle->hide();
+  StyleTipMemos(TipTitle, TipText);
 
   MediaPlayer1 = new sound::CuePlayer(tipPath, this);
   connect(MediaPlayer1, &sound::CuePlayer::notified, this, &TScrnFrm::MediaPlayer1Notify);

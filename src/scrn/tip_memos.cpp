@@ -1,12 +1,54 @@
 #include "scrn/tip_memos.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
+#include <QTextDocument>
+#include <QTextOption>
 
 #include "platform/tips/tip_library.h"
 #include "scrn/memo.h"
 
 namespace lw {
+namespace {
+
+// Ink on parchment, with a dark frame around both memos as one panel.
+constexpr const char* kPanel =
+    "QPlainTextEdit { background: #f3e5c0; color: #3d2a14; border: 2px solid #7a5a2e; }";
+constexpr const char* kTitleEdges =
+    "QPlainTextEdit { border-bottom: 1px solid #c8ad74; border-top-left-radius: 8px;"
+    " border-top-right-radius: 8px; padding: 0px 6px; color: #5b2c0c; }";
+constexpr const char* kTextEdges =
+    "QPlainTextEdit { border-top: none; border-bottom-left-radius: 8px;"
+    " border-bottom-right-radius: 8px; padding: 0px 6px; }";
+
+QFont PanelFont(int pixels, bool bold) {
+  QFont f;
+  f.setFamilies({"DejaVu Serif", "Liberation Serif", "Noto Serif", "serif"});
+  f.setStyleHint(QFont::Serif);
+  f.setPixelSize(pixels);
+  f.setBold(bold);
+  return f;
+}
+
+}  // namespace
+
+void StyleTipMemos(Memo* title, Memo* text) {
+  title->setStyleSheet(QString(kPanel) + kTitleEdges);
+  text->setStyleSheet(QString(kPanel) + kTextEdges);
+  title->setFont(PanelFont(17, true));
+  text->setFont(PanelFont(13, false));
+  QTextOption centred(Qt::AlignHCenter);
+  centred.setWrapMode(QTextOption::NoWrap);
+  title->document()->setDefaultTextOption(centred);
+  title->setLineWrapMode(QPlainTextEdit::NoWrap);
+  QTextOption wrapped(Qt::AlignLeft);
+  wrapped.setWrapMode(QTextOption::WordWrap);
+  text->document()->setDefaultTextOption(wrapped);
+  text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  title->document()->setDocumentMargin(2);
+  text->document()->setDocumentMargin(2);
+}
 
 void LoadTipIntoMemos(std::string_view tipPath, int16_t tip, Memo* title, Memo* text) {
   LoadTip(
@@ -16,7 +58,10 @@ void LoadTipIntoMemos(std::string_view tipPath, int16_t tip, Memo* title, Memo* 
         for (const auto& l : lines) q << QString::fromStdString(l);
         title->setPlainText(q.join('\n'));
       },
-      [text](const std::string& t) { text->setPlainText(QString::fromStdString(t)); });
+      [text](const std::string& t) {
+        // The old edit control breaks lines at CR LF; here a line break is LF.
+        text->setPlainText(QString::fromStdString(t).replace("\r\n", "\n"));
+      });
 }
 
 }  // namespace lw

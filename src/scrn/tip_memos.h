@@ -1,4 +1,6 @@
-// Puts one tip of the library into the saver window's two memos.
+// The saver window's two tip memos: how they look, and how one tip of the
+// library gets into them. Together they make one parchment panel, the title
+// over the text.
 #pragma once
 #include <cstdint>
 #include <string_view>
@@ -6,6 +8,10 @@
 namespace lw {
 
 class Memo;
+
+// Fonts, colours and frame of the panel; the memos keep their sizes. The
+// title is one centred line; the text wraps at words.
+void StyleTipMemos(Memo* title, Memo* text);
 
 // Reads tip `tip` from the library at tipPath; the title goes into `title`
 // line by line, then the text into `text` in one piece. A title already set

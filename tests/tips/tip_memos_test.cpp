@@ -1,0 +1,107 @@
+// The tip memos of the saver window: what LoadTip shows in them, and that
+// every tip of the real set fits without scrolling.
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/errors.h"
+#include "scrn/memo.h"
+#include "scrn/scrn_frm.h"
+#include "scrn/tip_memos.h"
+#include "tip_compiler.h"
+#include "tip_fixture.h"
+
+namespace lw {
+namespace {
+
+using test::FixtureLibrary;
+using test::Table;
+using test::TempDir;
+
+// A styled pair of memos the size of the saver window's, shown off screen.
+struct Panel {
+  Memo title, text;
+  Panel() {
+    TScrnFrm form;
+    title.resize(form.TipTitle->size());
+    text.resize(form.TipText->size());
+    StyleTipMemos(&title, &text);
+    title.show();
+    text.show();
+  }
+  // The title stays on one line; the text wraps and must not need to scroll.
+  bool TitleFits() const {
+    return title.verticalScrollBar()->maximum() == 0 && title.horizontalScrollBar()->maximum() == 0;
+  }
+  bool TextFits() const { return text.verticalScrollBar()->maximum() == 0; }
+};
+
+TEST(TipMemos, ShowTheTipAsUnicode) {
+  TempDir dir("memos");
+  FixtureLibrary{Table({1, 29}), Table({15}), "\x93" "Caf\xE9\x94\r\nline 2" "One\r\ntwo \x96 3."}.WriteTo(dir.path());
+  Panel p;
+  LoadTipIntoMemos(dir.prefix(), 0, &p.title, &p.text);
+  EXPECT_EQ(p.title.toPlainText(), QString::fromUtf8("\u201CCaf\u00E9\u201D\nline 2"));
+  EXPECT_EQ(p.text.toPlainText(), QString::fromUtf8("One\ntwo \u2013 3."));
+}
+
+TEST(TipMemos, KeepTheNewTitleWhenTheTextFails) {
+  TempDir dir("memos_err");
+  FixtureLibrary{Table({1, 5}), Table({-2}), "abcd"}.WriteTo(dir.path());
+  Panel p;
+  p.title.setPlainText("old title");
+  p.text.setPlainText("old text");
+  EXPECT_THROW(LoadTipIntoMemos(dir.prefix(), 0, &p.title, &p.text), EInOutError);
+  EXPECT_EQ(p.title.toPlainText(), "abcd");
+  EXPECT_EQ(p.text.toPlainText(), "old text");
+
+  std::filesystem::remove(dir.path() / "TIPTITLE.PTR");
+  EXPECT_THROW(LoadTipIntoMemos(dir.prefix(), 0, &p.title, &p.text), EInOutError);
+  EXPECT_EQ(p.title.toPlainText(), "abcd") << "nothing read, nothing changed";
+}
+
+TEST(TipMemos, TheSaverWindowUsesThePanelStyle) {
+  TScrnFrm form;
+  Panel p;
+  EXPECT_EQ(form.TipTitle->styleSheet(), p.title.styleSheet());
+  EXPECT_EQ(form.TipText->styleSheet(), p.text.styleSheet());
+  EXPECT_EQ(form.TipTitle->font(), p.title.font());
+  EXPECT_EQ(form.TipText->font(), p.text.font());
+}
+
+// The longest title and text that tipc lets through must fit too.
+TEST(TipMemos, EveryTipFitsWithoutScrolling) {
+  // Wide letters in words of a realistic length.
+  std::string wide;
+  while (wide.size() < 445) wide += "Mowers whirr wherever walkers wander. ";
+  std::vector<std::pair<std::string, std::string>> tips = {
+      {"Wedges, Woods and Mallets: Which to Wave", wide.substr(0, 449) + "."},
+  };
+  std::vector<std::filesystem::path> paths;
+  if (std::filesystem::is_directory(LW_TIPS_SOURCE_DIR))
+    for (const auto& e : std::filesystem::directory_iterator(LW_TIPS_SOURCE_DIR))
+      if (e.path().extension() == ".txt") paths.push_back(e.path());
+  std::vector<tipc::SourceFile> files;
+  for (const auto& path : paths) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    files.push_back({path.filename().string(), ss.str()});
+  }
+  for (const tipc::SourceTip& t : tipc::CompileTips(files, {kTipCount, true}).tips) tips.emplace_back(t.title, t.text);
+
+  Panel p;
+  for (const auto& [title, text] : tips) {
+    p.title.setPlainText(QString::fromStdString(title));
+    p.text.setPlainText(QString::fromStdString(text));
+    EXPECT_TRUE(p.TitleFits()) << title;
+    EXPECT_TRUE(p.TextFits()) << text;
+  }
+}
+
+}  // namespace
+}  // namespace lw
