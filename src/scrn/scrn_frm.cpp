@@ -26,6 +26,7 @@ TScrnFrm* scrnFrm = nullptr;
 
 TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName("scrnFrm");
+  setWindowTitle("Linkwise");
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
   setPalette(pal);
@@ -116,9 +117,10 @@ bool TScrnFrm::event(QEvent* e) {
 }
 
 void TScrnFrm::FormShow() {
-  watch_->Install(QCursor::pos(screen()));
+  const QPoint startCursorPos = QCursor::pos(screen());
   tmrTick->setInterval(100);
   tmrTick->start();
+  watch_->Install(startCursorPos);
   activatedThisShow_ = false;
 }
 

@@ -67,7 +67,9 @@ private:
   void EndSaver();
   void RunActivation();
 
-  // The steps of FormActivate.
+  // The steps of FormActivate, in order. The scene fills LoadTip (the tip
+  // library), ResetScene, CreateSprites and ReleaseSprites; imgBack and
+  // imgWork may become the compositor's surfaces.
   void HideCursor();
   void ShowTitleScreen(int seconds);
   void ShowCourse();
