@@ -1,5 +1,7 @@
 #include "scrn/memo.h"
 
+#include <QWheelEvent>
+
 namespace lw {
 
 Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -16,5 +18,7 @@ Memo::Memo(QWidget* parent) : QPlainTextEdit(parent) {
   // cursor (hidden while the saver runs) must show through.
   viewport()->unsetCursor();
 }
+
+void Memo::wheelEvent(QWheelEvent* e) { e->ignore(); }
 
 }  // namespace lw

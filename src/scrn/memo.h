@@ -9,6 +9,10 @@ class Memo : public QPlainTextEdit {
   Q_OBJECT
 public:
   explicit Memo(QWidget* parent = nullptr);
+
+protected:
+  // The text never scrolls; the wheel goes to the window.
+  void wheelEvent(QWheelEvent* e) override;
 };
 
 }  // namespace lw
