@@ -1,6 +1,9 @@
 # lw_warnings(target): our own warning set; errors when LINKWISE_WERROR is on.
 function(lw_warnings tgt)
-  target_compile_options(${tgt} PRIVATE -Wall -Wextra -Wshadow=local -Wno-unused-parameter)
+  target_compile_options(${tgt} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${tgt} PRIVATE -Wshadow=local)
+  endif()
   if(LINKWISE_WERROR)
     target_compile_options(${tgt} PRIVATE -Werror)
   endif()

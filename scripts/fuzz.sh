@@ -12,12 +12,12 @@ for f in build-fuzz/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   name=$(basename "$f")
   corpus="build-fuzz/corpus/$name"
-  mkdir -p "$corpus"
+  mkdir -p "$corpus" build-fuzz/artifacts
   seeds="fuzz/seeds/${name#fuzz_}"
   echo "-- $name for ${SECONDS_EACH}s"
   if [ -d "$seeds" ]; then
-    "$f" -max_total_time="$SECONDS_EACH" -rss_limit_mb=1024 -timeout=10 "$corpus" "$seeds" 2>&1 | tail -n 3
+    "$f" -max_total_time="$SECONDS_EACH" -rss_limit_mb=1024 -timeout=10 -artifact_prefix="build-fuzz/artifacts/$name-" "$corpus" "$seeds" 2>&1 | tail -n 3
   else
-    "$f" -max_total_time="$SECONDS_EACH" -rss_limit_mb=1024 -timeout=10 "$corpus" 2>&1 | tail -n 3
+    "$f" -max_total_time="$SECONDS_EACH" -rss_limit_mb=1024 -timeout=10 -artifact_prefix="build-fuzz/artifacts/$name-" "$corpus" 2>&1 | tail -n 3
   fi
 done
