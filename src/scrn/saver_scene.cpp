@@ -22,6 +22,11 @@ namespace {
 // How long each iris step stays on the screen: 81 steps take about 1.4 s.
 constexpr std::chrono::milliseconds kIrisStepTime{16};
 
+std::optional<uint32_t>& TestSeed() {
+  static std::optional<uint32_t> seed;
+  return seed;
+}
+
 QImage Wrap(gfx::Bitmap& b) {
   return QImage(reinterpret_cast<uchar*>(b.Pixels().Pixels()), b.Width(), b.Height(),
                 b.Width() * 4, QImage::Format_RGB32);
@@ -38,8 +43,14 @@ SaverScene::SaverScene(Parts parts) : parts_(parts), scene_(*this) {
 
 SaverScene::~SaverScene() = default;
 
+void SaverScene::SetSeedForTesting(std::optional<uint32_t> seed) { TestSeed() = seed; }
+
 void SaverScene::LoadFirstTip() {
-  Randomize();
+  if (TestSeed()) {
+    GlobalRandom().SetSeed(*TestSeed());
+  } else {
+    Randomize();
+  }
   LoadTip(static_cast<int16_t>(lw::Random(kTipCount)));
   sinceTip_.start();
 }

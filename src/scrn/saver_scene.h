@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "scene/host.h"
@@ -67,6 +68,9 @@ public:
 
   // Shows imgGolfGreen now: each iris step is seen before the next.
   void Present();
+
+  // Tests seed the generator with a known value instead of the clock.
+  static void SetSeedForTesting(std::optional<uint32_t> seed);
 
 private:
   void ReplaceSprite(SpriteId id, std::string_view resource);
