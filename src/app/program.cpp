@@ -1,16 +1,22 @@
 #include "app/program.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <cstdlib>
 
 #include "app/application.h"
 #include "app/directory_unit.h"
 #include "app/exception_handler.h"
+#include "app/hack_args.h"
+#include "app/hack_mode.h"
+#include "app/scale_setting.h"
 #include "app/instance_lock.h"
 #include "app/mode.h"
 #include "app/settings_read.h"
 #include "app/signal_watch.h"
 #include "cfg/cfg_frm.h"
 #include "scrn/forms.h"
+#include "scrn/scaling.h"
 #include "scrn/scrn_frm.h"
 
 namespace lw {
@@ -52,6 +58,9 @@ void ShowMainWindow(bool saverMode) {
 int RunProgram(int argc, char** argv) {
   CatchTerminationSignals();
   RunDirectoryUnit();
+  // A screen-saver daemon's command line comes before the mode test.
+  const std::vector<std::string> given(argv + std::min(argc, 1), argv + argc);
+  if (auto hack = ParseHackArgs(given, std::getenv("XSCREENSAVER_WINDOW"))) return RunHack(*hack, argc, argv);
   // Before the application connects to the display: a second start does nothing.
   InstanceLock lock;
   if (!lock.Acquire()) return 0;
@@ -61,6 +70,7 @@ int RunProgram(int argc, char** argv) {
   SignalWatch signalWatch;
 
   ReadSettings();
+  scaleSetting = ReadScaleSetting();
   QStringList args = QCoreApplication::arguments();
   std::vector<std::string> params;
   for (qsizetype i = 1; i < args.size(); ++i) params.push_back(args[i].toStdString());

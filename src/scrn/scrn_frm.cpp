@@ -86,6 +86,7 @@ QPoint TScrnFrm::startCursorPos() const { return watch_->StartCursorPos(); }
 bool TScrnFrm::WatchInstalled() const { return watch_->Installed(); }
 
 QSize TScrnFrm::ScreenSize() const {
+  if (hackMode_) return size();
   const QScreen* s = screen();
   return s ? s->geometry().size() : size();
 }
@@ -120,8 +121,29 @@ void TScrnFrm::FormShow() {
   const QPoint startCursorPos = QCursor::pos(screen());
   tmrTick->setInterval(100);
   tmrTick->start();
-  watch_->Install(startCursorPos);
+  if (!hackMode_) watch_->Install(startCursorPos);
   activatedThisShow_ = false;
+  if (hackMode_) {
+    // No window manager activates a hack's window.
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible() && !activatedThisShow_) {
+        activatedThisShow_ = true;
+        RunActivation();
+      }
+    });
+  }
+}
+
+void TScrnFrm::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  if (!hackMode_) return;
+  // The daemon's window changed size: the title or the course moves with it.
+  if (imgTitle->isVisible()) {
+    const TitleLayout t = LayOutTitle(ScreenSize(), Credits->size());
+    imgTitle->move(t.title);
+    Credits->move(t.credits);
+  }
+  if (imgGolfGreen->isVisible()) LayOut();
 }
 
 void TScrnFrm::FormHide() {
@@ -151,7 +173,7 @@ void TScrnFrm::RunActivation() {
 }
 
 void TScrnFrm::FormActivate() {
-  setWindowState(windowState() | Qt::WindowFullScreen);
+  if (!hackMode_) setWindowState(windowState() | Qt::WindowFullScreen);
   HideCursor();
   ShowTitleScreen(6);
   if (!isVisible() || Terminating()) return;  // ended during the title
@@ -165,7 +187,9 @@ void TScrnFrm::FormActivate() {
   CreateSprites();
 }
 
-void TScrnFrm::HideCursor() { setCursor(Qt::BlankCursor); }
+void TScrnFrm::HideCursor() {
+  if (!hackMode_) setCursor(Qt::BlankCursor);
+}
 
 void TScrnFrm::ShowTitleScreen(int seconds) {
   lw::ShowTitleScreen(imgTitle, Credits, ScreenSize(), seconds,

@@ -48,6 +48,12 @@ public:
   QPoint startCursorPos() const;
   bool WatchInstalled() const;
 
+  // As a hack of a screen-saver daemon: the daemon owns the input, so there is
+  // no input watch and no cursor hiding; the activation runs when the window
+  // is shown, and the window's own size stands for the screen's.
+  void SetHackMode(bool on) { hackMode_ = on; }
+  bool HackMode() const { return hackMode_; }
+
 signals:
   void activationFinished();  // FormActivate has returned (normally or by an error)
   void saverEnded();          // the input watch has ended the saver
@@ -55,6 +61,7 @@ signals:
 protected:
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   bool event(QEvent* e) override;
 
@@ -89,6 +96,7 @@ private:
   std::function<void()> tickHook_;
   bool activatedThisShow_ = false;
   bool activating_ = false;
+  bool hackMode_ = false;
 };
 
 // The saver window, created at start in both modes.

@@ -1,0 +1,57 @@
+#include "app/hack_mode.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <cstdio>
+
+#include "app/application.h"
+#include "app/exception_handler.h"
+#include "app/program.h"
+#include "app/scale_setting.h"
+#include "app/settings_read.h"
+#include "app/signal_watch.h"
+#include "scrn/forms.h"
+#include "scrn/hack_view.h"
+#include "scrn/scaling.h"
+#include "scrn/scrn_frm.h"
+#include "scrn/settings_values.h"
+
+namespace lw {
+
+void ApplyHackOverrides(const HackOptions& options) {
+  if (options.changeMinutes) changeMinutes = static_cast<int16_t>(std::clamp(*options.changeMinutes, 1, 32767));
+  if (options.sound) soundFlag = *options.sound ? 1 : 0;
+}
+
+int RunHack(const HackOptions& options, int argc, char** argv) {
+  for (const std::string& w : options.warnings) std::fprintf(stderr, "linkwise: %s\n", w.c_str());
+  if (options.badWindow) return 0;
+  // A daemon's window is an X window, whatever the environment asks for.
+  qputenv("QT_QPA_PLATFORM", "xcb");
+
+  LwApplication app(argc, argv);
+  ErrorUnit errorUnit(app);
+  SignalWatch signalWatch;
+
+  // Settings are only read here: processes on other monitors read them too.
+  ReadSettings();
+  scaleSetting = ReadScaleSetting();
+  ApplyHackOverrides(options);
+
+  Windows windows = CreateWindows(true);
+  scrnFrm->SetHackMode(true);
+  HackView view(scrnFrm, options.window, [] {
+    SetTerminating(true);
+    if (QWidget* main = MainForm()) main->close();
+    QCoreApplication::quit();
+  });
+  if (!view.Attach()) {
+    std::fprintf(stderr, "linkwise: no window 0x%llx to draw on\n",
+                 static_cast<unsigned long long>(options.window));
+    return 0;
+  }
+  app.exec();
+  return 0;
+}
+
+}  // namespace lw

@@ -1,0 +1,15 @@
+// The program as a hack of a screen-saver daemon: the saver window runs as
+// under "/S" inside the daemon's window, with no input watch, no cursor
+// hiding and no single-instance lock, so one process can run per monitor.
+#pragma once
+#include "app/hack_args.h"
+
+namespace lw {
+
+// Runs until SIGTERM, SIGINT or the window's destruction; always 0.
+int RunHack(const HackOptions& options, int argc, char** argv);
+
+// The settings file's values, then the command line's overrides for this run.
+void ApplyHackOverrides(const HackOptions& options);
+
+}  // namespace lw

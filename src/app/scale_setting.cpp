@@ -1,0 +1,14 @@
+#include "app/scale_setting.h"
+
+#include "platform/gfx/scaling.h"
+#include "platform/profile.h"
+
+namespace lw {
+
+int ReadScaleSetting() {
+  const TIniFile ini("PARVISTA.INI");
+  const int v = ini.ReadInteger("Config", "Scale", 0);
+  return v >= 1 && v <= gfx::kMaxScale ? v : 0;
+}
+
+}  // namespace lw

@@ -1,0 +1,31 @@
+// How the saver window's picture reaches a screen or a daemon's window of a
+// given size: the size the window's contents are laid out at, and the factor
+// that takes them to the physical pixels.
+#pragma once
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+namespace lw {
+
+// The Scale key of section Config: 0 automatic, 1 to 8 fixed.
+extern int scaleSetting;
+
+struct ViewScale {
+  QSize logical;   // the size the contents are laid out at
+  int scale = 1;   // whole-number scale, or 0 when shrunk by `shrink`
+  double shrink = 1.0;
+  QPoint offset;   // where the scaled contents sit in the physical area
+};
+
+// A physical area at least the scene's size gets the whole-number scale of
+// the Scale setting, the contents laid out in scaled units; a smaller one
+// (a daemon's preview) gets the whole scene shrunk to fit, keeping its aspect.
+ViewScale ScaleForArea(QSize physical, int setting);
+
+// The contents, laid out at the logical size, brought to the physical area:
+// nearest-neighbour pixels at a whole-number scale, smoothed when shrunk.
+// Pixels outside the contents are black.
+void PresentScaled(const QImage& contents, const ViewScale& v, QSize physical, QImage& out);
+
+}  // namespace lw

@@ -1,0 +1,238 @@
+// The hack in windows that this test owns, as a screen-saver daemon would
+// hand them over: it draws into them, follows their size, ends on SIGTERM and
+// when its window is destroyed, and two of them run side by side. Runs under
+// the private X server that with_xvfb.sh starts.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// After every C++ header: Xlib defines macros such as None and Bool.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+class X {
+public:
+  X() : d_(XOpenDisplay(nullptr)) {}
+  ~X() {
+    if (d_) XCloseDisplay(d_);
+  }
+  Display* d() const { return d_; }
+
+  Window Create(int x, int y, int w, int h) {
+    const Window win = XCreateSimpleWindow(d_, DefaultRootWindow(d_), x, y, static_cast<unsigned>(w),
+                                           static_cast<unsigned>(h), 0, 0, BlackPixel(d_, DefaultScreen(d_)));
+    XMapWindow(d_, win);
+    XSync(d_, False);
+    return win;
+  }
+  void Resize(Window w, int width, int height) {
+    XResizeWindow(d_, w, static_cast<unsigned>(width), static_cast<unsigned>(height));
+    XSync(d_, False);
+  }
+  void Destroy(Window w) {
+    XDestroyWindow(d_, w);
+    XSync(d_, False);
+  }
+
+  // Which pixels of the window are not black, row by row.
+  std::vector<std::vector<bool>> Lit(Window w, int width, int height) {
+    std::vector<std::vector<bool>> lit(static_cast<std::size_t>(height), std::vector<bool>(static_cast<std::size_t>(width)));
+    XImage* img = XGetImage(d_, w, 0, 0, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (!img) return {};
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) lit[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = (XGetPixel(img, x, y) & 0xFFFFFF) != 0;
+    XDestroyImage(img);
+    return lit;
+  }
+
+private:
+  Display* d_;
+};
+
+std::string Hex(Window w) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "0x%lx", static_cast<unsigned long>(w));
+  return buf;
+}
+
+// One hack process, with a home of its own and no sound device.
+class Hack {
+public:
+  Hack(const std::vector<std::string>& args, const std::string& daemonWindow = {}) {
+    home_ = fs::temp_directory_path() / ("lw-hack-" + std::to_string(::getpid()) + "-" + std::to_string(counter_++));
+    fs::create_directories(home_ / "run");
+    fs::permissions(home_ / "run", fs::perms::owner_all);
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string v = *e;
+      if (v.rfind("HOME=", 0) == 0 || v.rfind("XDG_", 0) == 0 || v.rfind("XSCREENSAVER_WINDOW=", 0) == 0 ||
+          v.rfind("SDL_AUDIODRIVER=", 0) == 0)
+        continue;
+      env.push_back(v);
+    }
+    env.push_back("HOME=" + home_.string());
+    env.push_back("XDG_RUNTIME_DIR=" + (home_ / "run").string());
+    env.push_back("SDL_AUDIODRIVER=dummy");
+    if (!daemonWindow.empty()) env.push_back("XSCREENSAVER_WINDOW=" + daemonWindow);
+    std::vector<std::string> argv{LW_LINKWISE};
+    argv.insert(argv.end(), args.begin(), args.end());
+    std::vector<char*> a, e;
+    for (auto& s : argv) a.push_back(s.data());
+    a.push_back(nullptr);
+    for (auto& s : env) e.push_back(s.data());
+    e.push_back(nullptr);
+    EXPECT_EQ(posix_spawn(&pid_, LW_LINKWISE, nullptr, nullptr, a.data(), e.data()), 0);
+  }
+  ~Hack() {
+    if (pid_ > 0 && !exited_) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    std::error_code ec;
+    fs::remove_all(home_, ec);
+  }
+  void Signal(int sig) { ::kill(pid_, sig); }
+  // The exit status once the process has ended within the time, else -1.
+  int WaitExit(std::chrono::milliseconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        exited_ = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      }
+      std::this_thread::sleep_for(20ms);
+    }
+    return -1;
+  }
+  bool Running() {
+    int status = 0;
+    if (exited_) return false;
+    if (::waitpid(pid_, &status, WNOHANG) == pid_) exited_ = true;
+    return !exited_;
+  }
+
+private:
+  static inline int counter_ = 0;
+  fs::path home_;
+  pid_t pid_ = -1;
+  bool exited_ = false;
+};
+
+using Lit = std::vector<std::vector<bool>>;
+
+bool WaitFor(const std::function<bool()>& ok, std::chrono::milliseconds limit = 15s) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    if (ok()) return true;
+    std::this_thread::sleep_for(50ms);
+  }
+  return false;
+}
+
+int LitInRows(const Lit& lit, int y0, int y1) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (bool b : lit[static_cast<std::size_t>(y)]) n += b;
+  return n;
+}
+
+// The 640 x 480 scene shrunk into a 400 x 300 preview fills it: every edge lit.
+bool FillsPreview(X& x, Window w) {
+  const Lit lit = x.Lit(w, 400, 300);
+  if (lit.empty()) return false;
+  for (auto [px, py] : {std::pair{1, 1}, {398, 1}, {1, 298}, {398, 298}, {200, 150}})
+    if (!lit[static_cast<std::size_t>(py)][static_cast<std::size_t>(px)]) return false;
+  return true;
+}
+
+// On 1280 x 1024 the scene is shown at scale 2: 1280 x 960, 32 black rows
+// above and below.
+bool ShowsAtScaleTwo(X& x, Window w) {
+  const Lit lit = x.Lit(w, 1280, 1024);
+  if (lit.empty()) return false;
+  return LitInRows(lit, 0, 32) == 0 && LitInRows(lit, 992, 1024) == 0 && LitInRows(lit, 32, 34) > 2400 &&
+         LitInRows(lit, 990, 992) > 2400;
+}
+
+class HackWindow : public testing::Test {
+protected:
+  X x;
+  void SetUp() override { ASSERT_NE(x.d(), nullptr) << "no X display"; }
+};
+
+TEST_F(HackWindow, DrawsIntoAPreviewAndFollowsItToFullSize) {
+  const Window w = x.Create(0, 0, 400, 300);
+  Hack hack({"-window-id", Hex(w)});
+  EXPECT_TRUE(WaitFor([&] { return FillsPreview(x, w); })) << "the preview never showed the scene";
+  x.Resize(w, 1280, 1024);
+  EXPECT_TRUE(WaitFor([&] { return ShowsAtScaleTwo(x, w); })) << "the hack did not follow the window to full size";
+  x.Resize(w, 400, 300);
+  EXPECT_TRUE(WaitFor([&] { return FillsPreview(x, w); })) << "the hack did not follow the window back";
+  hack.Signal(SIGTERM);
+  EXPECT_EQ(hack.WaitExit(3s), 0);
+}
+
+TEST_F(HackWindow, TakesTheDaemonsWindowFromTheEnvironment) {
+  const Window w = x.Create(0, 0, 1280, 1024);
+  // The command line the daemon's settings tool builds from the hack description.
+  Hack hack({"-root", "-change-minutes", "5", "-no-sound"}, Hex(w));
+  EXPECT_TRUE(WaitFor([&] { return ShowsAtScaleTwo(x, w); }));
+  hack.Signal(SIGINT);
+  EXPECT_EQ(hack.WaitExit(3s), 0);
+}
+
+TEST_F(HackWindow, EndsAtOnceWhenItsWindowIsDestroyed) {
+  const Window w = x.Create(0, 0, 400, 300);
+  Hack hack({"-window-id", std::to_string(w)});
+  ASSERT_TRUE(WaitFor([&] { return FillsPreview(x, w); }));
+  x.Destroy(w);
+  EXPECT_EQ(hack.WaitExit(3s), 0);
+}
+
+TEST_F(HackWindow, EndsOnSigtermDuringTheTitle) {
+  const Window w = x.Create(0, 0, 400, 300);
+  Hack hack({"-window-id", Hex(w)});
+  ASSERT_TRUE(WaitFor([&] { return FillsPreview(x, w); }));
+  hack.Signal(SIGTERM);  // the title screen waits about seven seconds
+  EXPECT_EQ(hack.WaitExit(2s), 0);
+}
+
+TEST_F(HackWindow, TwoHacksRunSideBySide) {
+  const Window left = x.Create(0, 0, 400, 300);
+  const Window right = x.Create(600, 0, 400, 300);
+  Hack a({"-window-id", Hex(left)});
+  Hack b({"-window-id", Hex(right)});
+  EXPECT_TRUE(WaitFor([&] { return FillsPreview(x, left) && FillsPreview(x, right); }));
+  a.Signal(SIGTERM);
+  EXPECT_EQ(a.WaitExit(3s), 0);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(b.Running()) << "ending one hack ended the other";
+  EXPECT_TRUE(FillsPreview(x, right));
+  b.Signal(SIGTERM);
+  EXPECT_EQ(b.WaitExit(3s), 0);
+}
+
+TEST_F(HackWindow, AWindowThatDoesNotExistEndsTheHackQuietly) {
+  Hack hack({"-window-id", "0x1fffff0"});
+  EXPECT_EQ(hack.WaitExit(10s), 0);
+}
+
+}  // namespace
