@@ -57,7 +57,16 @@ mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 for prog in "$@"; do
   case $prog in
     linkwise-sim)
-      "$bin/linkwise-sim" >"$work/sim.out" 2>&1 || { cat "$work/sim.out"; bad "linkwise-sim failed"; } ;;
+      # With no settings file the cues come from the package's data directory:
+      # a cue it cannot read would count as 10 s (100 ticks) and be reported.
+      if "$bin/linkwise-sim" --seed 7 --ticks 300 --trace "$work/trace" 2>"$work/sim.err" &&
+         "$bin/linkwise-sim" --seed 7 --ticks 1 --dump-background "$work/bg.ppm" 2>>"$work/sim.err"; then
+        [ ! -s "$work/sim.err" ] || { cat "$work/sim.err"; bad "linkwise-sim reported problems"; }
+        head -1 "$work/trace" | grep -q '"PIPE":109' || bad "linkwise-sim did not read PIPE.wav: $(head -c 300 "$work/trace")"
+        [ "$(head -c 15 "$work/bg.ppm" | tr '\n' ' ')" = "P6 640 480 255 " ] || bad "linkwise-sim drew no 640 x 480 course"
+      else
+        cat "$work/sim.err"; bad "linkwise-sim failed"
+      fi ;;
     linkwise)
       "$here/with_xvfb.sh" "$here/hack_root_check.sh" "$bin/linkwise" || bad "linkwise -root failed from the package" ;;
   esac
