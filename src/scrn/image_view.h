@@ -13,12 +13,18 @@ public:
   void SetPicture(QImage picture);
   QImage& Picture() { return picture_; }
   const QImage& Picture() const { return picture_; }
+  // Shows the picture at a whole-number scale with nearest-neighbour pixels;
+  // the widget takes the scaled size.
+  void SetScale(int scale);
+  int Scale() const { return scale_; }
 
 protected:
   void paintEvent(QPaintEvent*) override;
 
 private:
   QImage picture_;
+  int scale_ = 1;
+  QImage shown_;  // the scaled copy that reaches the screen
 };
 
 }  // namespace lw

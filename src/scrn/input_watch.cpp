@@ -7,6 +7,8 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "scrn/screen_covers.h"
+
 namespace lw {
 
 bool MouseMoveEndsSaver(QPoint start, QPoint now) {
@@ -48,7 +50,9 @@ void InputWatch::Resume() {
 
 bool InputWatch::AimedAtSaver(QObject* o) const {
   if (o == saver_->windowHandle()) return true;
-  return o->isWidgetType() && static_cast<QWidget*>(o)->window() == saver_;
+  // The black covers on the other screens count as the saver window.
+  return o->isWidgetType() && (static_cast<QWidget*>(o)->window() == saver_ ||
+                               IsSaverCover(static_cast<QWidget*>(o)->window()));
 }
 
 void InputWatch::Fire(bool deactivation) {

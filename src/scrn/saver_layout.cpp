@@ -10,11 +10,13 @@ CourseLayout LayOutCourse(QSize screen, QSize green, QSize tipTitle) {
   return l;
 }
 
-TitleLayout LayOutTitle(QSize screen, QSize credits) {
+TitleLayout LayOutTitle(QSize screen, QSize credits, int scale) {
+  const QSize title = kTitleSize * scale;
+  const int margin = 25 * scale;
   TitleLayout l;
-  l.title = {(screen.width() - kTitleSize.width()) / 2, (screen.height() - kTitleSize.height()) / 2};
-  l.credits = {l.title.x() + kTitleSize.width() - (credits.width() + 25),
-               l.title.y() + kTitleSize.height() - (credits.height() + 25)};
+  l.title = {(screen.width() - title.width()) / 2, (screen.height() - title.height()) / 2};
+  l.credits = {l.title.x() + title.width() - (credits.width() + margin),
+               l.title.y() + title.height() - (credits.height() + margin)};
   return l;
 }
 

@@ -19,6 +19,7 @@ struct TitleLayout {
   QPoint credits;  // bottom-right corner of the title, 25 pixels in
 };
 inline constexpr QSize kTitleSize{640, 480};
-TitleLayout LayOutTitle(QSize screen, QSize credits);
+// At a whole-number scale the title and the 25-pixel margin are in scaled units.
+TitleLayout LayOutTitle(QSize screen, QSize credits, int scale = 1);
 
 }  // namespace lw

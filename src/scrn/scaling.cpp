@@ -5,10 +5,14 @@
 #include <cmath>
 
 #include "platform/gfx/scaling.h"
+#include "scrn/image_view.h"
+#include "scrn/memo.h"
+#include "scrn/scrn_frm.h"
 
 namespace lw {
 
 int scaleSetting = 0;
+int screenScale = 1;
 
 namespace {
 constexpr int kSceneWidth = 640;
@@ -51,6 +55,44 @@ void PresentScaled(const QImage& contents, const ViewScale& v, QSize physical, Q
   QPainter p(&out);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(QRectF(0, 0, src.width() * v.shrink, src.height() * v.shrink), src);
+}
+
+namespace {
+
+// A memo's size and font at scale 1, kept on the memo the first time.
+void ScaleMemo(Memo* m, int scale) {
+  if (!m->property("lwBaseSize").isValid()) {
+    m->setProperty("lwBaseSize", m->size());
+    m->setProperty("lwBaseFont", m->font());
+  }
+  const QSize size = m->property("lwBaseSize").toSize();
+  QFont font = m->property("lwBaseFont").value<QFont>();
+  if (font.pixelSize() > 0)
+    font.setPixelSize(font.pixelSize() * scale);
+  else
+    font.setPointSizeF(font.pointSizeF() * scale);
+  m->setFont(font);
+  m->resize(size * scale);
+}
+
+}  // namespace
+
+void ApplyScreenScale(TScrnFrm& frm, QSize screen) {
+  screenScale = gfx::ChooseScale(screen.width(), screen.height(), scaleSetting, kSceneWidth, kSceneHeight);
+  frm.imgGolfGreen->SetScale(screenScale);
+  frm.imgTitle->SetScale(screenScale);
+  ScaleMemo(frm.TipTitle, screenScale);
+  ScaleMemo(frm.TipText, screenScale);
+  ScaleMemo(frm.Credits, screenScale);
+}
+
+void ScaleImageNearest(const QImage& picture, int scale, QImage& out) {
+  const QImage src = picture.format() == QImage::Format_RGB32 ? picture : picture.convertToFormat(QImage::Format_RGB32);
+  const QSize size = src.size() * scale;
+  if (out.size() != size || out.format() != QImage::Format_RGB32) out = QImage(size, QImage::Format_RGB32);
+  gfx::ScaleNearest(reinterpret_cast<const uint32_t*>(src.constBits()), src.width(), src.height(),
+                    int(src.bytesPerLine() / 4), scale, reinterpret_cast<uint32_t*>(out.bits()),
+                    int(out.bytesPerLine() / 4));
 }
 
 }  // namespace lw

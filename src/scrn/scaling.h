@@ -8,8 +8,20 @@
 
 namespace lw {
 
+class TScrnFrm;
+
 // The Scale key of section Config: 0 automatic, 1 to 8 fixed.
 extern int scaleSetting;
+// The whole-number scale the saver window shows its components at on its screen.
+extern int screenScale;
+
+// Chooses screenScale for the saver window's screen and gives the course
+// picture, the title picture, the tip memos and the credits their scaled
+// sizes and fonts.
+void ApplyScreenScale(TScrnFrm& frm, QSize screen);
+
+// A copy of picture at a whole-number scale, nearest-neighbour (into out, reused).
+void ScaleImageNearest(const QImage& picture, int scale, QImage& out);
 
 struct ViewScale {
   QSize logical;   // the size the contents are laid out at

@@ -15,6 +15,8 @@
 #include "scrn/resource_pictures.h"
 #include "scrn/saver_scene.h"
 #include "scrn/saver_layout.h"
+#include "scrn/scaling.h"
+#include "scrn/screen_covers.h"
 #include "scrn/settings_values.h"
 #include "scrn/tip_memos.h"
 #include "scrn/title_screen.h"
@@ -63,6 +65,7 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   Credits->hide();
 
   watch_ = new InputWatch(this, [this] { EndSaver(); });
+  new ScreenCovers(this);  // black on every other screen while shown
 }
 
 TScrnFrm::~TScrnFrm() {
@@ -173,7 +176,10 @@ void TScrnFrm::RunActivation() {
 }
 
 void TScrnFrm::FormActivate() {
-  if (!hackMode_) setWindowState(windowState() | Qt::WindowFullScreen);
+  if (!hackMode_) {
+    setWindowState(windowState() | Qt::WindowFullScreen);
+    ApplyScreenScale(*this, ScreenSize());  // a hack's view scales the whole window instead
+  }
   HideCursor();
   ShowTitleScreen(6);
   if (!isVisible() || Terminating()) return;  // ended during the title

@@ -3,14 +3,16 @@
 #include <QWidget>
 
 #include "scrn/saver_layout.h"
+#include "scrn/scaling.h"
 #include "scrn/title_wait.h"
 
 namespace lw {
 
 void ShowTitleScreen(QWidget* imgTitle, QWidget* credits, QSize screen, int seconds,
                      const std::function<bool()>& stop) {
-  const TitleLayout l = LayOutTitle(screen, credits->size());
-  imgTitle->resize(kTitleSize);
+  // On a large screen the title is laid out in scaled units.
+  const TitleLayout l = LayOutTitle(screen, credits->size(), screenScale);
+  imgTitle->resize(kTitleSize * screenScale);
   imgTitle->move(l.title);
   imgTitle->show();
   imgTitle->raise();
