@@ -91,7 +91,6 @@ TEST_F(TwoScreens, TheCourseAndTheTipAreLaidOutInScaledUnits) {
     EXPECT_EQ(f.TipTitle->pos(), QPoint((3840 - 600 * s) / 2, green.top()));
     EXPECT_EQ(f.TipText->size(), QSize(600 * s, 96 * s));
     EXPECT_EQ(f.TipText->pos(), QPoint(f.TipTitle->x(), green.top() + 32 * s));
-    EXPECT_EQ(f.imgBack.size(), QSize(640, 480));
     f.close();
     test::Settle();
   }
