@@ -87,10 +87,18 @@ TEST_F(TwoScreens, TheCourseAndTheTipAreLaidOutInScaledUnits) {
     const QRect green((3840 - 640 * s) / 2, (2160 - 480 * s) / 2, 640 * s, 480 * s);
     EXPECT_EQ(f.imgGolfGreen->geometry(), green);
     EXPECT_EQ(f.imgGolfGreen->Picture().size(), QSize(640, 480)) << "the scene itself stays 640 x 480";
-    EXPECT_EQ(f.TipTitle->size(), QSize(600 * s, 32 * s));
-    EXPECT_EQ(f.TipTitle->pos(), QPoint((3840 - 600 * s) / 2, green.top()));
-    EXPECT_EQ(f.TipText->size(), QSize(600 * s, 96 * s));
-    EXPECT_EQ(f.TipText->pos(), QPoint(f.TipTitle->x(), green.top() + 32 * s));
+    const TScrnFrm unscaled;  // the memos' sizes in the window's design
+    const QSize title = unscaled.TipTitle->size(), text = unscaled.TipText->size();
+    EXPECT_EQ(f.TipTitle->size(), title * s);
+    EXPECT_EQ(f.TipTitle->pos(), QPoint((3840 - title.width() * s) / 2, green.top()));
+    EXPECT_EQ(f.TipText->size(), text * s);
+    EXPECT_EQ(f.TipText->pos(), QPoint(f.TipTitle->x(), green.top() + title.height() * s));
+    for (auto [scaled, base] : {std::pair{f.TipTitle, unscaled.TipTitle}, {f.TipText, unscaled.TipText}}) {
+      if (base->font().pixelSize() > 0)
+        EXPECT_EQ(scaled->font().pixelSize(), base->font().pixelSize() * s);
+      else
+        EXPECT_EQ(scaled->font().pointSizeF(), base->font().pointSizeF() * s);
+    }
     f.close();
     test::Settle();
   }
