@@ -134,7 +134,8 @@ void Eyes(QPainter& p, QPointF a, QPointF b, Face f, bool both) {
         Line(p, c + QPointF(-1.5, 1.5), c + QPointF(1.5, -1.5), Ink());
         break;
       case Face::Angry:
-        p.fillRect(QRectF(c.x() - 1, c.y() - 0.5, 2, 2), Ink());
+        Blob(p, c + QPointF(0, 0), 1.8, 1.8, White(), Ink());
+        p.fillRect(QRectF(c.x() - 0.5, c.y() - 0.5, 1.5, 1.5), Ink());
         // Brows slanting down towards the nose.
         if (which == 0)
           Line(p, c + QPointF(-2, -4), c + QPointF(2, -2), Ink());
@@ -145,7 +146,9 @@ void Eyes(QPainter& p, QPointF a, QPointF b, Face f, bool both) {
         Blob(p, c, 1.8, 2.2, White(), Ink());
         break;
       default:
-        p.fillRect(QRectF(c.x() - 1, c.y() - 1, 2, 3), Ink());
+        // Cartoon eyes: a white with a dark pupil.
+        Blob(p, c + QPointF(0, -0.5), 1.8, 2.3, White(), Ink());
+        p.fillRect(QRectF(c.x() - 0.5, c.y() - 1, 1.5, 2), Ink());
         break;
     }
   };
@@ -189,7 +192,7 @@ void Head(QPainter& p, const GolferPose& pose) {
     // Walrus moustache and a round nose.
     Blob(p, fc + QPointF(-2.5 + side * 1.5, 5), 3.5, 2, Shade(Ramp::Brown, 3), Ink());
     Blob(p, fc + QPointF(2.5 + side * 1.5, 5), 3.5, 2, Shade(Ramp::Brown, 3), Ink());
-    const QPointF nose = fc + QPointF(side * 4.5, 2);
+    const QPointF nose = fc + QPointF(side * 4.5, 2.5);
     Blob(p, nose, 3, 2.6, Shade(Ramp::Pink, 4), Ink());
     Spot(p, nose + QPointF(-1, -1), 1, 0.8, Shade(Ramp::Pink, 6));
     if (pose.face == Face::Happy || pose.face == Face::Surprised)
@@ -202,12 +205,12 @@ void Head(QPainter& p, const GolferPose& pose) {
   }
   // The cap: a flat top, a band and a pompom; the brim points where he faces.
   if (!pose.capOff) {
-    const QPointF c = h + QPointF(side * 1.0, -7 - pose.capLift);
+    const QPointF c = h + QPointF(side * 1.0, -9 - pose.capLift);
     if (!back) {
-      const QPointF brim = c + QPointF(side * 7, 3);
-      Blob(p, brim, side == 0 ? 8 : 6, 2.2, Shade(Ramp::Red, 2), Ink());
+      const QPointF brim = c + QPointF(side * 7, 2.5);
+      Blob(p, brim, side == 0 ? 8 : 6, 1.8, Shade(Ramp::Red, 2), Ink());
     }
-    Blob(p, c + QPointF(-side * 1.0, -2), 12, 5.5, Shade(Ramp::Red, 4), Ink());
+    Blob(p, c + QPointF(-side * 1.0, -2), 12, 5, Shade(Ramp::Red, 4), Ink());
     Spot(p, c + QPointF(-5, -4), 3.5, 1.5, Shade(Ramp::Red, 6));
     Line(p, c + QPointF(-10, 1), c + QPointF(10, 1), Shade(Ramp::Red, 2));
     Blob(p, c + QPointF(-side * 2.0, -8), 3, 3, Shade(Ramp::Yellow, 5), Ink());

@@ -61,11 +61,11 @@ GolferPose Walk(Facing f, int phase, double x) {
   const QPointF h = Heading(f);
   // Phase 0 and 2: a foot forward; 1 and 3: passing, body up.
   const double s = phase == 0 ? 1 : (phase == 2 ? -1 : 0);
-  const QPointF fwd(h.x() * 7 * s, h.y() * 3 * s);
+  const QPointF fwd(h.x() * 7 * s, h.y() * 4 * s);
   g.footL += fwd;
   g.footR -= fwd;
-  if (phase == 1) g.footR += QPointF(0, -3);
-  if (phase == 3) g.footL += QPointF(0, -3);
+  if (phase == 1) g.footR += QPointF(0, -4);
+  if (phase == 3) g.footL += QPointF(0, -4);
   const double bob = (phase % 2 == 1) ? -2 : 0;
   g.hip += QPointF(0, bob);
   g.lean = h.x() * 2;
