@@ -19,6 +19,15 @@ std::string EpisodeEnding(const SceneState& before, const SceneState& after) {
   return "other";
 }
 
+HoleStats::HoleStats() {
+  // Every way a hole can end and every episode is listed, also when it never came up.
+  for (const char* e : {"holed", "china find", "miner find", "oil find", "bone find", "second screen ball",
+                        "drive from below, glass cracked", "bag left on the course"})
+    endings[e] = 0;
+  for (const char* e : {"gopher", "alligator", "fishing", "periscope", "pipes", "flag", "screen ball", "stomp"})
+    episodes[e] = 0;
+}
+
 void HoleStats::Run(Driver& driver, int64_t count) {
   holeStart_ = driver.TickNumber();
   for (int64_t i = 0; i < count; ++i) {
@@ -43,6 +52,7 @@ void HoleStats::Observe(const SceneState& before, const SceneState& after, bool 
     ++holes;
     holeTicks += length;
     longestHole = std::max(longestHole, length);
+    lengths.push_back(length);
     holeStart_ = tick;
     // Episodes of the fresh hole start from nothing.
     from.gopherState = from.gatorState = from.fishState = 0;

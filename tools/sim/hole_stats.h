@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "driver.h"
 
@@ -11,6 +12,7 @@ namespace lw::sim {
 
 class HoleStats {
 public:
+  HoleStats();
   // Runs `ticks` ticks of `driver` (activated already) and records them.
   void Run(Driver& driver, int64_t ticks);
 
@@ -19,6 +21,7 @@ public:
   int64_t holes = 0;
   int64_t holeTicks = 0;  // summed over finished holes
   int64_t longestHole = 0;
+  std::vector<int64_t> lengths;  // ticks of each finished hole
   int64_t ticks = 0;
   int64_t exceptions = 0;
   int16_t highestTakeFrame = -1;

@@ -1,5 +1,6 @@
 // linkwise-holes: how holes end and how often each episode occurs, over
 // many seeds.   linkwise-holes [--seeds N] [--ticks T] [--sound 0|1]
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -37,6 +38,12 @@ int main(int argc, char** argv) {
                 static_cast<double>(stats.holeTicks) / static_cast<double>(stats.holes),
                 static_cast<double>(stats.holeTicks) / static_cast<double>(stats.holes) / 10.0,
                 static_cast<long long>(stats.longestHole), static_cast<double>(stats.longestHole) / 10.0);
+  if (!stats.lengths.empty()) {
+    std::vector<int64_t> sorted = stats.lengths;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double q) { return static_cast<double>(sorted[static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1))]) / 10.0; };
+    std::printf("seconds per hole: median %.1f, 90th percentile %.1f, 99th percentile %.1f\n", at(0.5), at(0.9), at(0.99));
+  }
   std::printf("how holes end:\n");
   for (const auto& [name, n] : stats.endings) std::printf("  %-34s %8lld\n", name.c_str(), static_cast<long long>(n));
   std::printf("episodes started:\n");
