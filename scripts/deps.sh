@@ -8,6 +8,7 @@ PKGS=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  libx11-dev libxcb1-dev
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
   dpkg-dev file

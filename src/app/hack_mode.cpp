@@ -28,6 +28,7 @@ int RunHack(const HackOptions& options, int argc, char** argv) {
   if (options.badWindow) return 0;
   // A daemon's window is an X window, whatever the environment asks for.
   qputenv("QT_QPA_PLATFORM", "xcb");
+  UseScreenPixels();
 
   LwApplication app(argc, argv);
   ErrorUnit errorUnit(app);

@@ -65,6 +65,7 @@ int RunProgram(int argc, char** argv) {
   InstanceLock lock;
   if (!lock.Acquire()) return 0;
 
+  if (IsSaverMode(given)) UseScreenPixels();
   LwApplication app(argc, argv);
   ErrorUnit errorUnit(app);
   SignalWatch signalWatch;

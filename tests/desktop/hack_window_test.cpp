@@ -191,12 +191,19 @@ TEST_F(HackWindow, DrawsIntoAPreviewAndFollowsItToFullSize) {
 }
 
 TEST_F(HackWindow, TakesTheDaemonsWindowFromTheEnvironment) {
-  const Window w = x.Create(0, 0, 1280, 1024);
-  // The command line the daemon's settings tool builds from the hack description.
-  Hack hack({"-root", "-change-minutes", "5", "-no-sound"}, Hex(w));
-  EXPECT_TRUE(WaitFor([&] { return ShowsAtScaleTwo(x, w); }));
-  hack.Signal(SIGINT);
-  EXPECT_EQ(hack.WaitExit(3s), 0);
+  const std::vector<std::string> lines[] = {
+      {"-root", "-change-minutes", "5", "-no-sound"},  // as the settings tool builds it from the description
+      {},                                             // no parameter at all
+  };
+  for (const auto& args : lines) {
+    SCOPED_TRACE(args.empty() ? "no parameter" : args.front());
+    const Window w = x.Create(0, 0, 1280, 1024);
+    Hack hack(args, Hex(w));
+    EXPECT_TRUE(WaitFor([&] { return ShowsAtScaleTwo(x, w); }));
+    hack.Signal(SIGINT);
+    EXPECT_EQ(hack.WaitExit(3s), 0);
+    x.Destroy(w);
+  }
 }
 
 TEST_F(HackWindow, EndsAtOnceWhenItsWindowIsDestroyed) {
