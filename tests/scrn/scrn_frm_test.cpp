@@ -71,6 +71,7 @@ TEST_F(SaverWindowTest, RunsFullScreenOnBlackWithTheCursorHidden) {
 
 TEST_F(SaverWindowTest, LaysOutCourseAndTipOnTheScreen) {
   TScrnFrm f;
+  f.SetTickHook([] {});  // keep the first frame from replacing the bare course
   pudgettBadness = 80;
   Run(f);
   const QSize s = QGuiApplication::primaryScreen()->geometry().size();
