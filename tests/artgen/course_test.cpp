@@ -88,6 +88,19 @@ TEST_F(CourseTerrain, SkyAndTreesAreFreeOfTerrain) {
     for (int x = 0; x < 640; ++x) ASSERT_EQ(At(x, y), Ground::Land) << x << "," << y;
 }
 
+// The flag and its cup are sprites that slide away in an episode, so the
+// course shows only green where they stand: no dark hole, no pole.
+TEST_F(CourseTerrain, NoCupOrFlagPaintedUnderTheFlagSprite) {
+  const QPainterPath green = artgen::course::GreenShape();
+  for (int y = 270; y < 370; ++y)
+    for (int x = 220; x < 280; ++x) {
+      if (!green.contains(QPointF(x + 0.5, y + 0.5))) continue;
+      const QRgb c = img_.pixel(x, y);
+      ASSERT_GT(qGreen(c), qRed(c) + 30) << "not green at " << x << "," << y;
+      ASSERT_GT(qGreen(c), 100) << "dark at " << x << "," << y;
+    }
+}
+
 TEST_F(CourseTerrain, BunkersMidCourseToo) {
   int mid = 0;
   for (int y = 120; y < 480; ++y)
