@@ -15,6 +15,7 @@
 #include "sprite/compositor.h"
 #include "sprite/iris.h"
 #include "sprite/resource_bitmap.h"
+#include "sprite/scene_sprites.h"
 
 namespace lw {
 namespace {
@@ -73,26 +74,15 @@ void SaverScene::PrepareScene() {
 }
 
 void SaverScene::CreateSprites() {
-  // In declaration order of the window's fields, as the activation creates them.
-  const std::pair<SpriteId, std::string_view> sprites[] = {
-      {SpriteId::sprBag, "BAG"},         {SpriteId::sprBall, "BALL"},
-      {SpriteId::sprCatch, "CATCH"},     {SpriteId::sprDivot, "DIVOT"},
-      {SpriteId::sprFlag, "FLAG"},       {SpriteId::sprGator, "GATOR"},
-      {SpriteId::sprGopher, "GOPHER"},   {SpriteId::sprGolfer, GolferSheetName(kFirstGolferSheet)},
-      {SpriteId::sprNessie, "NESSIE"},   {SpriteId::sprFind, FindSheetName(kFirstFindSheet)},
-      {SpriteId::sprSand, "SAND"},       {SpriteId::sprSBall, "SBALL"},
-      {SpriteId::sprPeriscope, "PSCOPE"}, {SpriteId::sprShatter, "SHATTER"},
-      {SpriteId::sprStuff, "STUFF"},
-  };
   // A new activation builds a new set; the old one goes first.
   ReleaseSprites();
-  for (auto [id, name] : sprites) stage_.Sprite(id) = TSprite::CreateFromResource(name);
+  CreateSceneSprites(stage_);
   spritesAlive_ = true;
 }
 
 void SaverScene::ReleaseSprites() {
   spritesAlive_ = false;
-  for (auto& sprite : stage_.sprites) sprite.reset();
+  ReleaseSceneSprites(stage_);
 }
 
 void SaverScene::Tick() {

@@ -7,6 +7,7 @@
 #include "sprite/compositor.h"
 #include "sprite/iris.h"
 #include "sprite/resource_bitmap.h"
+#include "sprite/scene_sprites.h"
 
 namespace lw::sim {
 namespace {
@@ -35,18 +36,7 @@ void SimHost::LoadBackground() {
 void SimHost::CreateSprites() {
   golferSheet_ = kFirstGolferSheet;
   findSheet_ = kFirstFindSheet;
-  if (!compose_) return;
-  const std::pair<SpriteId, std::string_view> sprites[] = {
-      {SpriteId::sprBag, "BAG"},         {SpriteId::sprBall, "BALL"},
-      {SpriteId::sprCatch, "CATCH"},     {SpriteId::sprDivot, "DIVOT"},
-      {SpriteId::sprFlag, "FLAG"},       {SpriteId::sprGator, "GATOR"},
-      {SpriteId::sprGopher, "GOPHER"},   {SpriteId::sprGolfer, GolferSheetName(kFirstGolferSheet)},
-      {SpriteId::sprNessie, "NESSIE"},   {SpriteId::sprFind, FindSheetName(kFirstFindSheet)},
-      {SpriteId::sprSand, "SAND"},       {SpriteId::sprSBall, "SBALL"},
-      {SpriteId::sprPeriscope, "PSCOPE"}, {SpriteId::sprShatter, "SHATTER"},
-      {SpriteId::sprStuff, "STUFF"},
-  };
-  for (auto [id, name] : sprites) stage_.Sprite(id) = TSprite::CreateFromResource(name);
+  if (compose_) CreateSceneSprites(stage_);
 }
 
 void SimHost::BeginTick(int64_t tick) {
