@@ -141,6 +141,20 @@ private:
   bool seen_ = false;
 };
 
+// Runs `fn` each time the title screen comes up (when its credits box is
+// shown), so that a test acts during the wait whatever the machine's speed.
+class OnTitle : public QObject {
+public:
+  OnTitle(TScrnFrm& f, std::function<void()> fn) : fn_(std::move(fn)) { f.Credits->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Show) fn_();
+    return false;
+  }
+
+private:
+  std::function<void()> fn_;
+};
+
 struct InputCase {
   const char* name;
   std::function<void(QWindow*)> queue;
@@ -173,7 +187,7 @@ TEST_F(SaverWindowTest, TitleWaitLeavesInputQueuedForTheWatch) {
       [](QWindow* w) { test::QueueMouseMove(w, kStart + QPoint(40, 0)); },
   };
   for (const auto& queue : inputs) {
-    SetTitleWaitLengthForTests(400ms);
+    SetTitleWaitLengthForTests(1000ms);
     TScrnFrm f;
     int ticks = 0;
     f.SetTickHook([&] { ++ticks; });
@@ -182,14 +196,16 @@ TEST_F(SaverWindowTest, TitleWaitLeavesInputQueuedForTheWatch) {
     QObject::connect(&f, &TScrnFrm::saverEnded, [&] { order.push_back("ended"); });
     bool titleShown = false, runningDuringWait = false;
     int ticksDuringWait = -1;
-    QTimer::singleShot(100ms, [&] { queue(f.windowHandle()); });
-    QTimer::singleShot(300ms, [&] {
-      titleShown = f.imgTitle->isVisible() && f.Credits->isVisible();
-      runningDuringWait = f.isVisible();
-      ticksDuringWait = ticks;
-    });
     std::unique_ptr<InputSeen> seen;
-    QTimer::singleShot(50ms, [&] { seen = std::make_unique<InputSeen>(order); });
+    OnTitle during(f, [&] {
+      seen = std::make_unique<InputSeen>(order);
+      QTimer::singleShot(100ms, [&] { queue(f.windowHandle()); });
+      QTimer::singleShot(500ms, [&] {
+        titleShown = f.imgTitle->isVisible() && f.Credits->isVisible();
+        runningDuringWait = f.isVisible();
+        ticksDuringWait = ticks;
+      });
+    });
     f.Show();
     QTRY_VERIFY_WITH_TIMEOUT(Ended(f), 5000);
     EXPECT_TRUE(titleShown);
@@ -201,10 +217,9 @@ TEST_F(SaverWindowTest, TitleWaitLeavesInputQueuedForTheWatch) {
 }
 
 TEST_F(SaverWindowTest, TitleScreenSitsInTheMiddleWithTheCreditsInItsCorner) {
-  SetTitleWaitLengthForTests(300ms);
   TScrnFrm f;
   QRect title, credits;
-  QTimer::singleShot(150ms, [&] {
+  OnTitle during(f, [&] {
     title = f.imgTitle->geometry();
     credits = f.Credits->geometry();
   });
@@ -279,14 +294,13 @@ TEST_F(SaverWindowTest, AnErrorBoxOverTheSaverDoesNotEndIt) {
 TEST_F(SaverWindowTest, TestRunsCanBeRepeated) {
   TScrnFrm f;
   QSignalSpy activated(&f, &TScrnFrm::activationFinished);
+  int titles = 0;
+  OnTitle during(f, [&] { titles += f.imgTitle->isVisible() ? 1 : 0; });
   for (int run = 1; run <= 3; ++run) {
-    SetTitleWaitLengthForTests(200ms);
-    bool titleShown = false;
-    QTimer::singleShot(100ms, [&] { titleShown = f.imgTitle->isVisible(); });
     pudgettBadness = 7;
     Run(f);
     EXPECT_EQ(activated.count(), run);
-    EXPECT_TRUE(titleShown) << "run " << run;
+    EXPECT_EQ(titles, run);
     EXPECT_EQ(pudgettBadness, 50) << "run " << run;
     EXPECT_TRUE(f.tmrTick->isActive()) << "run " << run;
     EXPECT_TRUE(f.WatchInstalled()) << "run " << run;
