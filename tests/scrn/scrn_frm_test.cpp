@@ -73,6 +73,12 @@ TEST_F(SaverWindowTest, LaysOutCourseAndTipOnTheScreen) {
   TScrnFrm f;
   f.SetTickHook([] {});  // keep the first frame from replacing the bare course
   pudgettBadness = 80;
+  // Compared before the first tick draws a frame over the course.
+  bool backIsClean = false;
+  QObject::connect(&f, &TScrnFrm::activationFinished, [&] {
+    Stage& st = f.Scene().GetStage();
+    backIsClean = st.imgBack.Pixels() == st.imgGolfGreen.Pixels();
+  });
   Run(f);
   const QSize s = QGuiApplication::primaryScreen()->geometry().size();
   const QPoint green((s.width() - 640) / 2, (s.height() - 480) / 2);
@@ -85,7 +91,7 @@ TEST_F(SaverWindowTest, LaysOutCourseAndTipOnTheScreen) {
   Stage& stage = f.Scene().GetStage();
   EXPECT_EQ(stage.imgBack.Width(), 640);
   EXPECT_EQ(stage.imgWork.Height(), 480);
-  EXPECT_EQ(stage.imgBack.Pixels(), stage.imgGolfGreen.Pixels()) << "background is the clean course";
+  EXPECT_TRUE(backIsClean) << "background is the clean course";
   EXPECT_TRUE(f.Scene().SpritesAlive()) << "the fifteen sprites exist";
   EXPECT_EQ(f.Scene().GetScene().State().sceneActive, -1) << "the scene was reset";
   EXPECT_EQ(pudgettBadness, 50) << "the scene always plays with 50";
