@@ -38,8 +38,8 @@ const SwingKey kSwing[10] = {
     {{30, 72}, {24, 92}, 0, 4, false, Facing::S, Face::Normal},     // address
     {{27, 71}, {13, 86}, -1, 4, false, Facing::S, Face::Normal},    // takeaway
     {{22, 64}, {6, 70}, -2, 3, false, Facing::S, Face::Normal},     // halfway back
-    {{19, 52}, {6, 40}, -2, 2, false, Facing::S, Face::Squint},     // nearly at the top
-    {{22, 44}, {40, 30}, -3, 1, true, Facing::S, Face::Squint},     // the top
+    {{19, 52}, {6, 40}, -2, 2, false, Facing::SW, Face::Squint},    // nearly at the top, turning
+    {{22, 44}, {40, 30}, -3, 1, true, Facing::SW, Face::Squint},    // the top
     {{21, 60}, {4, 58}, -1, 2, false, Facing::S, Face::Angry},      // coming down
     {{30, 73}, {27, 92}, 1, 4, false, Facing::S, Face::Angry},      // impact
     {{42, 68}, {62, 82}, 3, 2, false, Facing::SE, Face::Surprised}, // through
@@ -138,7 +138,12 @@ QImage DrawDrive(const PictureSpec& spec) {
   Sheet sheet(spec);
   for (int k = 0; k < 10; ++k) {
     DrawGolfer(*sheet.Frame(k), SwingPose(k));
-    DrawGolfer(*sheet.Frame(10 + k), Mirror(SwingPose(k), kBall.x()));
+    // The ball lies left of his middle, so the swing to the left has less
+    // room in the frame: its club is foreshortened to stay inside.
+    GolferPose left = Mirror(SwingPose(k), kBall.x());
+    const QPointF grip = (left.handL + left.handR) / 2;
+    if (left.clubHead.x() < 5) left.clubHead = grip + (left.clubHead - grip) * ((grip.x() - 5) / (grip.x() - left.clubHead.x()));
+    DrawGolfer(*sheet.Frame(10 + k), left);
   }
   return sheet.Take();
 }
