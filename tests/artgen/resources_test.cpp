@@ -109,9 +109,9 @@ TEST_P(ArtResource, AtMost256ColoursAndMagentaOnlyInSprites) {
 // The RLE8 round trip: the program's own decoder (and Qt's) read back
 // exactly the picture that was drawn.
 TEST_P(ArtResource, DecodesToExactlyWhatWasDrawn) {
-  const artgen::PictureSpec* spec = artgen::FindPicture(GetParam().name);
-  ASSERT_NE(spec, nullptr);
-  const QImage drawn = artgen::RenderPicture(*spec);
+  const artgen::PictureInfo* info = artgen::FindPicture(GetParam().name);
+  ASSERT_NE(info, nullptr);
+  const QImage drawn = artgen::RenderPicture(*info);
   for (const QImage& decoded : {DecodeWithOurs(bytes_), DecodeWithQt(bytes_)}) {
     ASSERT_EQ(decoded.size(), drawn.size());
     for (int y = 0; y < drawn.height(); ++y)
@@ -124,15 +124,15 @@ TEST_P(ArtResource, DecodesToExactlyWhatWasDrawn) {
 // filtering) leaves colours outside the palette, which the writer would have
 // to approximate: at a sprite's edge that is a fringe half-way to the key.
 TEST_P(ArtResource, DrawnOnlyInPaletteColours) {
-  const artgen::PictureSpec* spec = artgen::FindPicture(GetParam().name);
-  ASSERT_NE(spec, nullptr);
-  EXPECT_EQ(artgen::Stats(*spec).approximated, 0);
+  const artgen::PictureInfo* info = artgen::FindPicture(GetParam().name);
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(artgen::Stats(*info).approximated, 0);
 }
 
 TEST_P(ArtResource, RedrawIsByteIdenticalToTheBuild) {
-  const artgen::PictureSpec* spec = artgen::FindPicture(GetParam().name);
-  ASSERT_NE(spec, nullptr);
-  EXPECT_TRUE(artgen::RenderBmp(*spec) == bytes_) << "another run drew different bytes";
+  const artgen::PictureInfo* info = artgen::FindPicture(GetParam().name);
+  ASSERT_NE(info, nullptr);
+  EXPECT_TRUE(artgen::RenderBmp(*info) == bytes_) << "another run drew different bytes";
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ArtResource, testing::ValuesIn(kResources),

@@ -4,12 +4,12 @@
 
 namespace artgen {
 
-const std::vector<PictureSpec>& Catalog() {
+const std::vector<PictureInfo>& Catalog() {
   // Frame heights are what the scene draws with; widths are ours, chosen so
   // that each actor's parts land where the scene places them. TAKE runs on
   // past frame 14 while an item explodes in his hand, by as many frames as
   // the bang lasts, so it carries plenty of blackened frames.
-  static const std::vector<PictureSpec> list = {
+  static const std::vector<PictureInfo> list = {
       {"BAG", 33, 55, 1, true, DrawBagSprite},
       {"BALL", 25, 26, 5, true, DrawBall},
       {"BONE", 85, 102, 6, true, DrawBone},
@@ -44,8 +44,8 @@ const std::vector<PictureSpec>& Catalog() {
   return list;
 }
 
-const PictureSpec* FindPicture(const std::string& name) {
-  for (const PictureSpec& s : Catalog())
+const PictureInfo* FindPicture(const std::string& name) {
+  for (const PictureInfo& s : Catalog())
     if (s.name == name) return &s;
   return nullptr;
 }

@@ -9,20 +9,20 @@
 
 namespace artgen {
 
-struct PictureSpec {
+struct PictureInfo {
   std::string name;
   int width;
   int frameHeight;  // equal to the height for pictures drawn whole
   int frames;       // 1 for pictures drawn whole
   bool sprite;      // sprite sheets carry the key colour at (0, 0)
-  QImage (*draw)(const PictureSpec&);
+  QImage (*draw)(const PictureInfo&);
 
   int height() const { return frameHeight * frames; }
 };
 
 // All pictures, in a fixed order.
-const std::vector<PictureSpec>& Catalog();
+const std::vector<PictureInfo>& Catalog();
 // The picture of that name, or nullptr.
-const PictureSpec* FindPicture(const std::string& name);
+const PictureInfo* FindPicture(const std::string& name);
 
 }  // namespace artgen

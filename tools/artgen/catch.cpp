@@ -26,8 +26,8 @@ void Drips(QPainter& p, QPointF c, double spread) {
 
 }  // namespace
 
-QImage DrawCatch(const PictureSpec& spec) {
-  Sheet sheet(spec);
+QImage DrawCatch(const PictureInfo& info) {
+  Sheet sheet(info);
   {  // the ball
     auto p = sheet.Frame(0);
     Hook(*p, {20, 8});

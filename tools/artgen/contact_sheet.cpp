@@ -32,7 +32,7 @@ void PasteFrame(QImage& dst, const QImage& src, int sy, int fh, int dx, int dy, 
 }
 
 struct Placed {
-  const PictureSpec* spec;
+  const PictureInfo* info;
   int y;  // top of the block
   int h;
 };
@@ -44,7 +44,7 @@ QImage MakeContactSheet(const std::vector<std::string>& names, int zoom) {
   const int kWidth = std::max(400, kFullWidth / zoom);
   std::vector<Placed> blocks;
   int y = kPad;
-  for (const PictureSpec& s : Catalog()) {
+  for (const PictureInfo& s : Catalog()) {
     if (!names.empty() && std::find(names.begin(), names.end(), s.name) == names.end()) continue;
     const int perRow = std::max(1, (kWidth - kPad) / (s.width + kPad));
     const int rows = (s.frames + perRow - 1) / perRow;
@@ -56,7 +56,7 @@ QImage MakeContactSheet(const std::vector<std::string>& names, int zoom) {
   sheet.fill(0xFF606068);
   auto p = CrispPainter(sheet);
   for (const Placed& b : blocks) {
-    const PictureSpec& s = *b.spec;
+    const PictureInfo& s = *b.info;
     const QImage pic = RenderPicture(s);
     const std::string title = s.name + " " + std::to_string(s.width) + "x" + std::to_string(s.height()) +
                               (s.frames > 1 ? " (" + std::to_string(s.frames) + "x" + std::to_string(s.frameHeight) + ")" : "");

@@ -225,8 +225,8 @@ void Bunker(QPainter& p, const QPainterPath& b) {
 
 }  // namespace
 
-QImage DrawCourse(const PictureSpec& spec) {
-  QImage img(spec.width, spec.height(), QImage::Format_RGB32);
+QImage DrawCourse(const PictureInfo& info) {
+  QImage img(info.width, info.height(), QImage::Format_RGB32);
   img.fill(Shade(Ramp::Rough, 3));
   auto p = CrispPainter(img);
   course::PaintSky(*p, course::kSkyBottom);

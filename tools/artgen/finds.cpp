@@ -19,11 +19,11 @@ QColor Grain(int i) { return Shade(Ramp::Tan, 4 + i % 3); }
 
 }  // namespace
 
-QImage DrawSand(const PictureSpec& spec) {
+QImage DrawSand(const PictureInfo& info) {
   // A fan of clumps and grains that grows for eighteen frames, a cloud at
   // the burst, and from frame 10 a heap whose top is the bunker's surface,
   // so the golfer sinking in disappears into it.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 18; ++f) {
     auto p = sheet.Frame(f);
     Scatter rnd(100 + f);
@@ -70,10 +70,10 @@ QImage DrawSand(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawChina(const PictureSpec& spec) {
+QImage DrawChina(const PictureInfo& info) {
   // A tea set dug up: 0..4 it rises out of the spray, 5..8 it tumbles as it
   // falls down the picture.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 9; ++f) {
     auto p = sheet.Frame(f);
     const double y = f <= 4 ? 96 - f * 18 : 30;
@@ -108,10 +108,10 @@ QImage DrawChina(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawMiner(const PictureSpec& spec) {
+QImage DrawMiner(const PictureInfo& info) {
   // A miner with his lamp: 0, 1 climbing out, 2..5 marching off down the
   // picture with his pick on his shoulder.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 6; ++f) {
     auto p = sheet.Frame(f);
     const double up = f == 0 ? 40 : (f == 1 ? 16 : 0);
@@ -158,9 +158,9 @@ QImage DrawMiner(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawOil(const PictureSpec& spec) {
+QImage DrawOil(const PictureInfo& info) {
   // 0: the first bubbles; 1 and 2: the gusher in two shapes.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   const QPointF base(18, 135);
   for (int f = 0; f < 3; ++f) {
     auto p = sheet.Frame(f);

@@ -44,8 +44,8 @@ const FishKey kFish[15] = {
 
 }  // namespace
 
-QImage DrawFish(const PictureSpec& spec) {
-  Sheet sheet(spec);
+QImage DrawFish(const PictureInfo& info) {
+  Sheet sheet(info);
   for (int f = 0; f < 15; ++f) {
     const FishKey& k = kFish[f];
     auto p = sheet.Frame(f);

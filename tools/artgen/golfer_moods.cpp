@@ -36,9 +36,9 @@ void Bone(QPainter& p, QPointF a, QPointF b) {
 
 }  // namespace
 
-QImage DrawPipes(const PictureSpec& spec) {
+QImage DrawPipes(const PictureInfo& info) {
   // A tartan bag under his left arm, drones over the shoulder, cheeks puffed.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 2; ++f) {
     auto p = sheet.Frame(f);
     GolferPose g = Stand(Facing::S);
@@ -81,9 +81,9 @@ QImage DrawPipes(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawStomp(const PictureSpec& spec) {
+QImage DrawStomp(const PictureInfo& info) {
   // Fists up, then stamping one foot and the other; the cap jumps.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 5; ++f) {
     auto p = sheet.Frame(f);
     GolferPose g = Stand(Facing::S);
@@ -109,9 +109,9 @@ QImage DrawStomp(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawDance(const PictureSpec& spec) {
+QImage DrawDance(const PictureInfo& info) {
   // A jig: arms up, one leg kicked, then the other.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 2; ++f) {
     GolferPose g = Stand(Facing::S);
     g.face = Face::Happy;
@@ -138,9 +138,9 @@ QImage DrawDance(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawBone(const PictureSpec& spec) {
+QImage DrawBone(const PictureInfo& info) {
   // Sunk to his middle in the bunker: he climbs, finds a bone and shows it.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 6; ++f) {
     auto p = sheet.Frame(f);
     GolferPose g = Stand(Facing::S);

@@ -97,10 +97,10 @@ void DrawPuttRange(Sheet& sheet, int first, const QPointF* heads, int n, Facing 
 
 }  // namespace
 
-QImage DrawTake(const PictureSpec& spec) {
+QImage DrawTake(const PictureInfo& info) {
   // 0..4: out of the bag; 0..13: fidgeting before the shot with the item in
   // his right hand where the scene puts it; 15 on: blackened by the bang.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < sheet.frames(); ++f) {
     GolferPose g = Stand(Facing::S);
     g.handR = ItemHand(f);
@@ -133,9 +133,9 @@ QImage DrawTake(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawDrive(const PictureSpec& spec) {
+QImage DrawDrive(const PictureInfo& info) {
   // 0..9 a full swing to the right, 10..19 the same to the left.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int k = 0; k < 10; ++k) {
     DrawGolfer(*sheet.Frame(k), SwingPose(k));
     // The ball lies left of his middle, so the swing to the left has less
@@ -148,8 +148,8 @@ QImage DrawDrive(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawPutt(const PictureSpec& spec) {
-  Sheet sheet(spec);
+QImage DrawPutt(const PictureInfo& info) {
+  Sheet sheet(info);
   // 0..4 towards the right: address, back, further back, stroke, watching.
   const QPointF right[5] = {{25, 92}, {21, 92}, {17, 91}, {33, 92}, {40, 91}};
   DrawPuttRange(sheet, 0, right, 5, Facing::S, kSwingX, false, 0);
@@ -173,10 +173,10 @@ QImage DrawPutt(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawSight(const PictureSpec& spec) {
+QImage DrawSight(const PictureInfo& info) {
   // Crouched behind the ball, the putter held up as a plumb line, one eye
   // shut. 0..2 he looks to the left, 3..5 to the right.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int k = 0; k < 3; ++k) {
     GolferPose g = Stand(Facing::E, 40);
     g.footL = {50, kGround};

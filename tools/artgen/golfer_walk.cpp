@@ -7,21 +7,21 @@
 
 namespace artgen {
 
-QImage DrawHWalk(const PictureSpec& spec) {
+QImage DrawHWalk(const PictureInfo& info) {
   // Four frames per heading, in the order up, up-right, right, down-right,
   // down, down-left, left, up-left.
   const Facing order[] = {Facing::N, Facing::NE, Facing::E, Facing::SE,
                           Facing::S, Facing::SW, Facing::W, Facing::NW};
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int d = 0; d < 8; ++d)
     for (int k = 0; k < 4; ++k) DrawWithBag(*sheet.Frame(d * 4 + k), Walk(order[d], k));
   return sheet.Take();
 }
 
-QImage DrawDropBag(const PictureSpec& spec) {
+QImage DrawDropBag(const PictureInfo& info) {
   // 0: bag on his shoulder; 1..4 it comes down to his right; 5: it stands
   // where the scene puts the bag sprite (golferX + 5, golferY + 45).
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 6; ++f) {
     auto p = sheet.Frame(f);
     GolferPose g = Stand(Facing::S);

@@ -49,8 +49,8 @@ void Gopher(QPainter& p, double rise, bool throwing) {
 
 }  // namespace
 
-QImage DrawGopher(const PictureSpec& spec) {
-  Sheet sheet(spec);
+QImage DrawGopher(const PictureInfo& info) {
+  Sheet sheet(info);
   for (int f = 0; f < 7; ++f) Gopher(*sheet.Frame(f), f * 2.0, f == 6);
   return sheet.Take();
 }

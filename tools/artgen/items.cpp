@@ -162,8 +162,8 @@ void Bomb(QPainter& p, int k) {
 
 }  // namespace
 
-QImage DrawStuff(const PictureSpec& spec) {
-  Sheet sheet(spec);
+QImage DrawStuff(const PictureInfo& info) {
+  Sheet sheet(info);
   void (*items[])(QPainter&) = {Club, Pipes, Banana, Chicken, Umbrella, Sandwich, Racket, Teddy, Duck, Flowers};
   // The items are drawn behind the golfer, so they stick out away from
   // him: mirrored about the grip, towards the left of the frame.

@@ -31,15 +31,15 @@ int WriteAll(const std::string& dir, std::vector<std::string> names, bool png) {
   if (names.empty())
     for (const auto& s : artgen::Catalog()) names.push_back(s.name);
   for (const std::string& n : names) {
-    const artgen::PictureSpec* spec = artgen::FindPicture(n);
-    if (!spec) {
+    const artgen::PictureInfo* info = artgen::FindPicture(n);
+    if (!info) {
       std::fprintf(stderr, "artgen: no picture named %s\n", n.c_str());
       return 1;
     }
     if (png) {
-      if (!artgen::RenderPicture(*spec).save(QString::fromStdString(dir + "/" + n + ".png"), "PNG")) return 1;
+      if (!artgen::RenderPicture(*info).save(QString::fromStdString(dir + "/" + n + ".png"), "PNG")) return 1;
     } else {
-      artgen::WriteFile(dir + "/" + n + ".bmp", artgen::RenderBmp(*spec));
+      artgen::WriteFile(dir + "/" + n + ".bmp", artgen::RenderBmp(*info));
     }
   }
   return 0;

@@ -36,16 +36,16 @@ void Splash(QPainter& p, QPointF c, int stage) {
 
 }  // namespace
 
-QImage DrawBagSprite(const PictureSpec& spec) {
-  Sheet sheet(spec);
+QImage DrawBagSprite(const PictureInfo& info) {
+  Sheet sheet(info);
   DrawBag(*sheet.Frame(0));
   return sheet.Take();
 }
 
-QImage DrawBall(const PictureSpec& spec) {
+QImage DrawBall(const PictureInfo& info) {
   // 0: the ball, in the top-left corner (the scene's ball point); 1..4 it
   // sinks, drawn 12 pixels up and left, so the splash centres on it.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   Ball(*sheet.Frame(0), {3.5, 3.5}, 3.3);
   for (int f = 1; f < 5; ++f) {
     auto p = sheet.Frame(f);
@@ -62,9 +62,9 @@ QImage DrawBall(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawDivot(const PictureSpec& spec) {
+QImage DrawDivot(const PictureInfo& info) {
   // A clump of turf in flight: frame 0 flies off to the left, 1 to the right.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   for (int f = 0; f < 2; ++f) {
     auto p = sheet.Frame(f);
     const double dir = f == 0 ? -1 : 1;
@@ -88,9 +88,9 @@ QImage DrawDivot(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawFlag(const PictureSpec& spec) {
+QImage DrawFlag(const PictureInfo& info) {
   // The cup hole at (38, 89), the pole standing in it, a pennant on top.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   auto p = sheet.Frame(0);
   Blob(*p, {38, 89}, 7, 3, Shade(Ramp::Gray, 1), Shade(Ramp::Grass, 3));
   Spot(*p, {38, 90}, 5, 1.5, Ink());

@@ -9,40 +9,40 @@
 namespace artgen {
 namespace {
 
-std::vector<uint8_t> Indices(const PictureSpec& spec) {
-  QImage img = spec.draw(spec);
-  if (img.width() != spec.width || img.height() != spec.height())
-    throw std::logic_error(spec.name + ": drawn at the wrong size");
+std::vector<uint8_t> Indices(const PictureInfo& info) {
+  QImage img = info.draw(info);
+  if (img.width() != info.width || img.height() != info.height())
+    throw std::logic_error(info.name + ": drawn at the wrong size");
   std::vector<uint8_t> idx = ToIndices(img);
   // The sprite loader takes the transparent colour from the top-left pixel.
-  if (spec.sprite) idx[0] = 0;
+  if (info.sprite) idx[0] = 0;
   return idx;
 }
 
 }  // namespace
 
-QImage RenderPicture(const PictureSpec& spec) {
-  const std::vector<uint8_t> idx = Indices(spec);
-  QImage out(spec.width, spec.height(), QImage::Format_RGB32);
+QImage RenderPicture(const PictureInfo& info) {
+  const std::vector<uint8_t> idx = Indices(info);
+  QImage out(info.width, info.height(), QImage::Format_RGB32);
   const auto& pal = Palette();
-  for (int y = 0; y < spec.height(); ++y) {
+  for (int y = 0; y < info.height(); ++y) {
     QRgb* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-    for (int x = 0; x < spec.width; ++x) row[x] = pal[idx[static_cast<size_t>(y) * spec.width + x]];
+    for (int x = 0; x < info.width; ++x) row[x] = pal[idx[static_cast<size_t>(y) * info.width + x]];
   }
   return out;
 }
 
-PictureStats Stats(const PictureSpec& spec) {
+PictureStats Stats(const PictureInfo& info) {
   PictureStats st;
-  const std::vector<uint8_t> idx = ToIndices(spec.draw(spec), &st.approximated);
+  const std::vector<uint8_t> idx = ToIndices(info.draw(info), &st.approximated);
   std::array<bool, 256> seen{};
   for (uint8_t i : idx) seen[i] = true;
   for (bool b : seen) st.colours += b;
   return st;
 }
 
-std::vector<uint8_t> RenderBmp(const PictureSpec& spec) {
-  return MakeBmp8(Indices(spec), spec.width, spec.height(), Palette());
+std::vector<uint8_t> RenderBmp(const PictureInfo& info) {
+  return MakeBmp8(Indices(info), info.width, info.height(), Palette());
 }
 
 }  // namespace artgen

@@ -12,7 +12,7 @@ namespace artgen {
 
 // The picture drawn and mapped onto the palette, as RGB32 again, exactly as
 // the .bmp file will show it.
-QImage RenderPicture(const PictureSpec& spec);
+QImage RenderPicture(const PictureInfo& info);
 
 // How a picture uses the palette: distinct colours, and pixels drawn in a
 // colour outside the palette (mapped to the nearest one).
@@ -20,9 +20,9 @@ struct PictureStats {
   int colours = 0;
   int approximated = 0;
 };
-PictureStats Stats(const PictureSpec& spec);
+PictureStats Stats(const PictureInfo& info);
 
 // The whole .bmp file of the picture.
-std::vector<uint8_t> RenderBmp(const PictureSpec& spec);
+std::vector<uint8_t> RenderBmp(const PictureInfo& info);
 
 }  // namespace artgen

@@ -11,8 +11,8 @@
 
 namespace artgen {
 
-QImage DrawScreenBall(const PictureSpec& spec) {
-  Sheet sheet(spec);
+QImage DrawScreenBall(const PictureInfo& info) {
+  Sheet sheet(info);
   const double radii[6] = {4, 7, 11, 16, 22, 30};
   for (int f = 0; f < 6; ++f) {
     auto p = sheet.Frame(f);
@@ -45,8 +45,8 @@ QImage DrawScreenBall(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawShatter(const PictureSpec& spec) {
-  Sheet sheet(spec);
+QImage DrawShatter(const PictureInfo& info) {
+  Sheet sheet(info);
   auto p = sheet.Frame(0);
   const QPointF c(105, 85);
   Scatter rnd(7);

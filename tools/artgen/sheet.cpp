@@ -4,9 +4,9 @@
 
 namespace artgen {
 
-Sheet::Sheet(const PictureSpec& spec)
-    : img_(spec.width, spec.height(), QImage::Format_RGB32), fh_(spec.frameHeight), frames_(spec.frames) {
-  img_.fill(spec.sprite ? KeyColor() : Ink());
+Sheet::Sheet(const PictureInfo& info)
+    : img_(info.width, info.height(), QImage::Format_RGB32), fh_(info.frameHeight), frames_(info.frames) {
+  img_.fill(info.sprite ? KeyColor() : Ink());
 }
 
 std::unique_ptr<QPainter> Sheet::Frame(int i) {

@@ -13,7 +13,7 @@ namespace artgen {
 
 class Sheet {
  public:
-  explicit Sheet(const PictureSpec& spec);
+  explicit Sheet(const PictureInfo& info);
 
   int width() const { return img_.width(); }
   int frameHeight() const { return fh_; }

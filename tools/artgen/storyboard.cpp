@@ -47,9 +47,9 @@ class Pictures {
 // Draws one frame of a sheet as the sprite would: frame 0 the bottom band,
 // the key colour left out.
 void Draw(QImage& dst, Pictures& pics, const Put& put) {
-  const PictureSpec* spec = FindPicture(put.name);
+  const PictureInfo* info = FindPicture(put.name);
   const QImage& src = pics.Get(put.name);
-  const int fh = put.frame < 0 ? src.height() : spec->frameHeight;
+  const int fh = put.frame < 0 ? src.height() : info->frameHeight;
   const int sy = put.frame < 0 ? 0 : src.height() - (put.frame + 1) * fh;
   if (sy < 0) return;
   for (int y = 0; y < fh; ++y)

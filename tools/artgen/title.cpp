@@ -50,8 +50,8 @@ void SmallFlag(QPainter& p, QPointF foot, double h) {
 
 }  // namespace
 
-QImage DrawTitle(const PictureSpec& spec) {
-  QImage img(spec.width, spec.height(), QImage::Format_RGB32);
+QImage DrawTitle(const PictureInfo& info) {
+  QImage img(info.width, info.height(), QImage::Format_RGB32);
   img.fill(Shade(Ramp::Rough, 3));
   auto p = CrispPainter(img);
   course::PaintSky(*p, 150);
@@ -107,13 +107,13 @@ QImage DrawTitle(const PictureSpec& spec) {
   return img;
 }
 
-QImage DrawLogo(const PictureSpec& spec) {
+QImage DrawLogo(const PictureInfo& info) {
   // A badge: sky, a flag on a green, the name across it.
-  QImage img(spec.width, spec.height(), QImage::Format_RGB32);
+  QImage img(info.width, info.height(), QImage::Format_RGB32);
   img.fill(Shade(Ramp::Sky, 8));
   auto p = CrispPainter(img);
   course::PaintSky(*p, 40);
-  p->fillRect(0, 58, spec.width, 42, Shade(Ramp::Grass, 6));
+  p->fillRect(0, 58, info.width, 42, Shade(Ramp::Grass, 6));
   QPainterPath hill;
   hill.moveTo(0, 62);
   hill.cubicTo(40, 48, 110, 46, 160, 58);
@@ -126,10 +126,10 @@ QImage DrawLogo(const PictureSpec& spec) {
   BigBall(*p, {30, 76}, 7);
   Line(*p, {30, 83}, {30, 90}, Shade(Ramp::Cream, 4), 3);  // the tee
   const std::string name = "LINKWISE";
-  Lettering(*p, (spec.width - BlockTextWidth(name, 3)) / 2, 8, name, 3, Ramp::Yellow);
+  Lettering(*p, (info.width - BlockTextWidth(name, 3)) / 2, 8, name, 3, Ramp::Yellow);
   p->setPen(QPen(Ink(), 2));
   p->setBrush(Qt::NoBrush);
-  p->drawRect(QRectF(1, 1, spec.width - 2, spec.height() - 2));
+  p->drawRect(QRectF(1, 1, info.width - 2, info.height() - 2));
   return img;
 }
 

@@ -19,10 +19,10 @@ QColor Scale(int s) { return Shade(Ramp::Green, s); }
 
 }  // namespace
 
-QImage DrawNessie(const PictureSpec& spec) {
+QImage DrawNessie(const PictureInfo& info) {
   // Humps and a long neck rising out of the water (waterline at y 90), the
   // head turned to the right where the piper stands; she sways to the tune.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   const double water = 90;
   for (int f = 0; f < 4; ++f) {
     auto p = sheet.Frame(f);
@@ -86,10 +86,10 @@ QImage DrawNessie(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawPeriscope(const PictureSpec& spec) {
+QImage DrawPeriscope(const PictureInfo& info) {
   // 0, 1 coming in (looking right, wake behind); 2, 3 stopped and looking
   // about; 4, 5 going back (looking left).
-  Sheet sheet(spec);
+  Sheet sheet(info);
   const double water = 44;
   for (int f = 0; f < 6; ++f) {
     auto p = sheet.Frame(f);
@@ -126,12 +126,12 @@ QImage DrawPeriscope(const PictureSpec& spec) {
   return sheet.Take();
 }
 
-QImage DrawGator(const PictureSpec& spec) {
+QImage DrawGator(const PictureInfo& info) {
   // Swims in with its snout at the right. The ball rides at (110, 40 - 4f)
   // of frame f (its top-left corner), so the jaws open around that point
   // as the head rises; 4 is the head up with the jaws shut, for swimming
   // off after the ball has been played.
-  Sheet sheet(spec);
+  Sheet sheet(info);
   const double water = 58;
   for (int f = 0; f < 5; ++f) {
     auto p = sheet.Frame(f);
