@@ -24,7 +24,9 @@ QImage DrawScreenBall(const PictureInfo& info) {
     QPainterPath clip;
     clip.addEllipse(c, r, r);
     p->setClipPath(clip, Qt::IntersectClip);
-    Spot(*p, c + QPointF(r * 0.35, r * 0.35), r * 0.8, r * 0.75, Shade(Ramp::Gray, 11));
+    // The shaded side: what the lit disc, set up and left, does not cover.
+    p->fillRect(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), Shade(Ramp::Gray, 11));
+    Spot(*p, c + QPointF(-r * 0.18, -r * 0.18), r * 0.95, r * 0.95, Shade(Ramp::Gray, 14));
     if (r >= 7) {
       const double step = r / 3.2;
       for (double y = -r; y <= r; y += step)
@@ -34,6 +36,9 @@ QImage DrawScreenBall(const PictureInfo& info) {
         }
     }
     p->restore();
+    p->setPen(QPen(Ink(), 1));
+    p->setBrush(Qt::NoBrush);
+    p->drawEllipse(c, r, r);
     Spot(*p, c + QPointF(-r * 0.4, -r * 0.4), r * 0.25 + 0.5, r * 0.2 + 0.5, White());
     // Speed lines behind it.
     if (f < 5)
