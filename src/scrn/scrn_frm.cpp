@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "platform/runtime.h"
+#include "scrn/credits_box.h"
 #include "scrn/forms.h"
 #include "scrn/image_view.h"
 #include "scrn/input_watch.h"
@@ -60,8 +61,7 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   imgTitle->hide();
 
   Credits = new Memo(this);
-  Credits->resize(250, 76);
-  Credits->setPlainText("Linkwise 1.0\nCartoon golf for idle screens\nMade by the Linkwise developers");
+  SetUpCredits(Credits);
   Credits->hide();
 
   watch_ = new InputWatch(this, [this] { EndSaver(); });
