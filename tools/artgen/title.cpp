@@ -122,7 +122,7 @@ QImage DrawLogo(const PictureInfo& info) {
   hill.closeSubpath();
   Shape(*p, hill, Shade(Ramp::Grass, 7), Shade(Ramp::Grass, 4));
   Blob(*p, {118, 58}, 22, 5, Shade(Ramp::Grass, 9), Shade(Ramp::Grass, 5));
-  SmallFlag(*p, {122, 58}, 30);
+  SmallFlag(*p, {124, 58}, 24);
   BigBall(*p, {30, 76}, 7);
   Line(*p, {30, 83}, {30, 90}, Shade(Ramp::Cream, 4), 3);  // the tee
   const std::string name = "LINKWISE";
