@@ -7,7 +7,7 @@
 
 namespace artgen {
 
-constexpr double kGolferX = 36;  // his middle in an 85-pixel frame
+constexpr double kGolferX = 33;  // his middle in an 85-pixel frame (the ball lies at 29.5)
 constexpr double kGround = 95;   // the soles of his shoes
 
 // Standing upright, arms hanging.
