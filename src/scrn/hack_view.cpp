@@ -58,6 +58,7 @@ HackView::HackView(QWidget* contents, uint64_t window, std::function<void()> gon
 }
 
 HackView::~HackView() {
+  wipeStepShown = nullptr;
   QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
@@ -74,6 +75,7 @@ bool HackView::Attach() {
   setParent(foreign_);
   if (!requested_) setFlag(Qt::BypassWindowManagerHint);
   FollowSize(size);
+  wipeStepShown = [this] { PresentNow(); };
   // The contents are drawn off-screen and shown here; they never map a window.
   contents_->setAttribute(Qt::WA_DontShowOnScreen);
   contents_->show();
@@ -99,6 +101,13 @@ void HackView::Present() {
   contents_->render(&logicalFrame_, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
   PresentScaled(logicalFrame_, scale_, physical_, shown_);
   update();
+}
+
+void HackView::PresentNow() {
+  Present();
+  QEvent paintNow(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(this, &paintNow);
+  if (xcb_connection_t* c = Connection()) xcb_flush(c);
 }
 
 void HackView::paintEvent(QPaintEvent*) {

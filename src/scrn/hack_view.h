@@ -34,6 +34,7 @@ protected:
 private:
   void FollowSize(QSize physical);
   void Present();
+  void PresentNow();  // inside a tick, with no event loop to paint and flush
 
   QWidget* contents_;
   uint64_t requested_;

@@ -9,6 +9,7 @@
 #include "scene/sheets.h"
 #include "scrn/image_view.h"
 #include "scrn/resource_pictures.h"
+#include "scrn/scaling.h"
 #include "scrn/settings_values.h"
 #include "scrn/tip_memos.h"
 #include "sound/cue_player.h"
@@ -123,6 +124,7 @@ void SaverScene::ShowScene() {
 
 void SaverScene::Present() {
   parts_.imgGolfGreen->repaint();
+  if (wipeStepShown) wipeStepShown();  // a daemon's window shows the step too
   // No event loop runs here: no tick and no input watch during a wipe.
   std::this_thread::sleep_for(kIrisStepTime);
 }

@@ -13,6 +13,7 @@ namespace lw {
 
 int scaleSetting = 0;
 int screenScale = 1;
+std::function<void()> wipeStepShown;
 
 namespace {
 constexpr int kSceneWidth = 640;
