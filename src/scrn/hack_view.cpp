@@ -80,6 +80,7 @@ bool HackView::Attach() {
   contents_->setAttribute(Qt::WA_DontShowOnScreen);
   contents_->show();
   show();
+  if (!requested_) lower();  // on the root, beneath every other window, as a desktop picture
   frameTimer_->start();
   return true;
 }
