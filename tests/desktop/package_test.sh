@@ -38,17 +38,27 @@ dpkg-deb -x "$deb" "$work/root"
 bin="$work/root/usr/bin"
 
 # Every library a packaged program needs comes from a package it depends on.
+# Its directly needed libraries, as "program path" lines.
+needed=$(for prog in "$@"; do
+  [ -x "$bin/$prog" ] || continue
+  names=$(readelf -d "$bin/$prog" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
+  ldd "$bin/$prog" | awk '/=> \// { print $1, $3 }' | while read -r name path; do
+    if grep -qxF "$name" <<<"$names"; then echo "$prog $path"; fi
+  done
+done)
+# Their owners in one look-up (a merged /usr lists either spelling).
+owners=$(awk '{ print $2; if ($2 ~ /^\/usr/) print substr($2, 5); else print "/usr" $2 }' <<<"$needed" |
+         sort -u | xargs -r dpkg -S 2>/dev/null || true)
 for prog in "$@"; do
-  [ -x "$bin/$prog" ] || { bad "usr/bin/$prog is missing"; continue; }
-  while read -r lib; do
-    [ -n "$lib" ] || continue
-    owner=$(dpkg -S "$lib" 2>/dev/null || dpkg -S "/usr$lib" 2>/dev/null || dpkg -S "${lib#/usr}" 2>/dev/null || true)
-    pkg=${owner%%:*}
-    [ -n "$pkg" ] || { bad "$prog loads $lib, which no package owns"; continue; }
-    grep -qxF "$pkg" <<<"$depnames" || bad "$prog needs $lib from $pkg, which Depends lacks"
-  done < <(ldd "$bin/$prog" | awk '/=> \// { print $3 }' | while read -r l; do
-             readelf -d "$bin/$prog" | grep -q "Shared library: \[$(basename "$l")\]" && echo "$l"; done)
+  [ -x "$bin/$prog" ] || bad "usr/bin/$prog is missing"
 done
+while read -r prog lib; do
+  [ -n "$lib" ] || continue
+  alt=${lib#/usr}; [ "$alt" = "$lib" ] && alt=/usr$lib
+  pkg=$(awk -v a="$lib" -v b="$alt" -F': ' '$2 == a || $2 == b { sub(/:.*/, "", $1); print $1; exit }' <<<"$owners")
+  [ -n "$pkg" ] || { bad "$prog loads $lib, which no package owns"; continue; }
+  grep -qxF "$pkg" <<<"$depnames" || bad "$prog needs $lib from $pkg, which Depends lacks"
+done <<<"$needed"
 
 # The unpacked tree runs where it lies: the programs find their data beside them.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
