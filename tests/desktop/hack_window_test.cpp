@@ -154,12 +154,21 @@ int LitInRows(const Lit& lit, int y0, int y1) {
   return n;
 }
 
-// The 640 x 480 scene shrunk into a 400 x 300 preview fills it: every edge lit.
+// Lit pixels in a w x h block at (x0, y0).
+int LitIn(const Lit& lit, int x0, int y0, int w, int h) {
+  int n = 0;
+  for (int y = y0; y < y0 + h; ++y)
+    for (int x = x0; x < x0 + w; ++x) n += lit[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
+  return n;
+}
+
+// The 640 x 480 scene shrunk into a 400 x 300 preview fills it: the corners
+// and the middle are mostly lit (pictures have a few black pixels of their own).
 bool FillsPreview(X& x, Window w) {
   const Lit lit = x.Lit(w, 400, 300);
   if (lit.empty()) return false;
-  for (auto [px, py] : {std::pair{1, 1}, {398, 1}, {1, 298}, {398, 298}, {200, 150}})
-    if (!lit[static_cast<std::size_t>(py)][static_cast<std::size_t>(px)]) return false;
+  for (auto [px, py] : {std::pair{0, 0}, {380, 0}, {0, 280}, {380, 280}, {190, 140}})
+    if (LitIn(lit, px, py, 20, 20) < 300) return false;
   return true;
 }
 
