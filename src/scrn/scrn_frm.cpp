@@ -70,8 +70,9 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
 
 TScrnFrm::~TScrnFrm() {
   // The covers watch this window's events; they must go while it is still a
-  // TScrnFrm, not from the base class's destructor.
+  // TScrnFrm, not from the base class's destructor. So must the input watch.
   qDeleteAll(findChildren<ScreenCovers*>(QString(), Qt::FindDirectChildrenOnly));
+  watch_->Remove();
   ReleaseSprites();
   tmrTick->stop();
   if (scrnFrm == this) scrnFrm = nullptr;
