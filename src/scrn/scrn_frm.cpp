@@ -1,6 +1,8 @@
 #include "scrn/scrn_frm.h"
 
 #include <QCloseEvent>
+#include <QMetaObject>
+#include <exception>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -239,10 +241,18 @@ void TScrnFrm::ReleaseSprites() {
 
 void TScrnFrm::tmrTickTimer() {
   if (activating_) return;  // no tick before the activation has returned
-  if (tickHook_) {
-    tickHook_();
-  } else {
-    scene_->Tick();
+  try {
+    if (tickHook_) {
+      tickHook_();
+    } else {
+      scene_->Tick();
+    }
+  } catch (...) {
+    // The error box comes from an event of its own: a timer does not fire
+    // again while its handler is still running, and the scene must go on
+    // ticking under the box.
+    QMetaObject::invokeMethod(
+        this, [e = std::current_exception()] { std::rethrow_exception(e); }, Qt::QueuedConnection);
   }
 }
 

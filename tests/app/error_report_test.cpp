@@ -12,6 +12,8 @@
 #include "app/exception_handler.h"
 #include "platform/errors.h"
 #include "scrn/forms.h"
+#include "scrn/scrn_frm.h"
+#include "scrn/title_wait.h"
 
 using namespace std::chrono_literals;
 
@@ -219,6 +221,29 @@ TEST_F(ErrorReportTest, ARealBoxUnderFailingTicksAppearsOnce) {
   QTest::qWait(20);
   EXPECT_GT(ticksUnderBox, 5) << "the ticks did not run under the box";
   EXPECT_EQ(shows.count, 1);
+}
+
+TEST_F(ErrorReportTest, TheSaverTicksOnUnderTheBoxOfAFailingTick) {
+  // Every tick fails with the same text; while its box is open the scene
+  // keeps ticking, and no second box comes up.
+  SetTitleWaitLengthForTests(10ms);
+  TScrnFrm f;
+  int ticks = 0, ticksUnderBox = -1;
+  f.SetTickHook([&] {
+    ++ticks;
+    throw EMCIDeviceError("Cannot open PIPE.wav");
+  });
+  backend.whileOpen = [&] {
+    const int before = ticks;
+    QTest::qWait(450);
+    ticksUnderBox = ticks - before;
+  };
+  f.Show();
+  QTRY_VERIFY_WITH_TIMEOUT(ticksUnderBox >= 0, 5000);
+  EXPECT_GE(ticksUnderBox, 2) << "the ticks stopped under the box";
+  EXPECT_EQ(backend.dialogs, std::vector<std::string>{"Cannot open PIPE.wav."});
+  f.close();
+  SetTitleWaitLengthForTests(std::nullopt);
 }
 
 TEST_F(ErrorReportTest, TheErrorUnitPutsTheEarlierHandlerBack) {
