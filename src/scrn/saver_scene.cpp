@@ -1,7 +1,6 @@
 #include "scrn/saver_scene.h"
 
 #include <QTimer>
-#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -54,19 +53,12 @@ void SaverScene::LoadFirstTip() {
     Randomize();
   }
   LoadTip(static_cast<int16_t>(lw::Random(kTipCount)));
-  sinceTip_.start();
+  tipClock_ = TipClock(changeMinutes);
+  runTime_.start();
+  tipClock_.Start(0);
 }
 
-void SaverScene::CopyBackground() {
-  const gfx::Rect all{0, 0, stage_.imgGolfGreen.Width(), stage_.imgGolfGreen.Height()};
-  stage_.imgBack.SetWidth(all.right);
-  stage_.imgBack.SetHeight(all.bottom);
-  stage_.imgWork.SetWidth(all.right);
-  stage_.imgWork.SetHeight(all.bottom);
-  stage_.imgGolfGreen.GetCanvas().copyMode = gfx::SRCCOPY;
-  stage_.imgBack.GetCanvas().copyMode = gfx::SRCCOPY;
-  stage_.imgBack.GetCanvas().CopyRect(all, stage_.imgGolfGreen.GetCanvas(), all);
-}
+void SaverScene::CopyBackground() { lw::CopyBackground(stage_); }
 
 void SaverScene::PrepareScene() {
   pudgettBadness = 50;  // whatever the settings say, the scene plays with 50
@@ -133,13 +125,7 @@ void SaverScene::IrisClose() { lw::IrisClose(stage_, scene_.State(), [this] { Pr
 
 void SaverScene::IrisOpen() { lw::IrisOpen(stage_, [this] { Present(); }); }
 
-bool SaverScene::TipChangeDue() {
-  // A new tip every changeMinutes minutes of running time; below 1 counts as 1.
-  const int64_t minutes = std::max<int64_t>(changeMinutes, 1);
-  if (!sinceTip_.isValid() || sinceTip_.elapsed() < minutes * 60000) return false;
-  sinceTip_.restart();
-  return true;
-}
+bool SaverScene::TipChangeDue() { return runTime_.isValid() && tipClock_.Due(runTime_.elapsed()); }
 
 void SaverScene::LoadTip(int16_t tip) { LoadTipIntoMemos(tipPath, tip, parts_.TipTitle, parts_.TipText); }
 

@@ -11,6 +11,7 @@
 
 #include "scene/host.h"
 #include "scene/scene.h"
+#include "scene/tip_clock.h"
 #include "sprite/stage.h"
 
 class QTimer;
@@ -79,7 +80,8 @@ private:
   Stage stage_;
   Scene scene_;
   QImage courseImage_;
-  QElapsedTimer sinceTip_;
+  QElapsedTimer runTime_;   // monotonic, from the activation
+  TipClock tipClock_{1};    // set from changeMinutes at the activation
   bool spritesAlive_ = false;
 };
 

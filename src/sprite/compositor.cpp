@@ -13,6 +13,16 @@ void CopyWhole(const gfx::Bitmap& sizeOf, const gfx::Bitmap& from, gfx::Bitmap& 
 
 }  // namespace
 
+void CopyBackground(Stage& stage) {
+  const gfx::Bitmap& green = stage.imgGolfGreen;
+  for (gfx::Bitmap* b : {&stage.imgBack, &stage.imgWork}) {
+    b->SetWidth(green.Width());
+    b->SetHeight(green.Height());
+  }
+  stage.imgGolfGreen.GetCanvas().copyMode = gfx::SRCCOPY;
+  CopyWhole(green, green, stage.imgBack);
+}
+
 void RestoreBackground(Stage& stage) { CopyWhole(stage.imgWork, stage.imgBack, stage.imgWork); }
 
 void ShowScene(Stage& stage) { CopyWhole(stage.imgWork, stage.imgWork, stage.imgGolfGreen); }

@@ -8,6 +8,9 @@
 
 namespace lw {
 
+// The activation's copy: imgBack and imgWork take imgGolfGreen's size, and
+// imgBack becomes the clean course.
+void CopyBackground(Stage& stage);
 // imgBack -> imgWork.
 void RestoreBackground(Stage& stage);
 // Builds the draw list from the scene, draws it into imgWork and returns it.

@@ -28,9 +28,7 @@ void SimHost::LoadBackground() {
   (void)registered;
   // The course as the window shows it, copied into the background.
   stage_.imgGolfGreen.Assign(*LoadResourceBitmap("COURSE"));
-  const gfx::Rect all{0, 0, Stage::kWidth, Stage::kHeight};
-  stage_.imgBack.GetCanvas().copyMode = gfx::SRCCOPY;
-  stage_.imgBack.GetCanvas().CopyRect(all, stage_.imgGolfGreen.GetCanvas(), all);
+  lw::CopyBackground(stage_);
 }
 
 void SimHost::CreateSprites() {
