@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <system_error>
 
-#include "platform/dospath.h"
+#include "platform/io/dospath.h"
 #include "platform/runtime.h"
 
 namespace lw {

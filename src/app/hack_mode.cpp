@@ -8,7 +8,7 @@
 #include "app/exception_handler.h"
 #include "app/program.h"
 #include "app/scale_setting.h"
-#include "app/settings_read.h"
+#include "saver/settings_file.h"
 #include "app/signal_watch.h"
 #include "scrn/forms.h"
 #include "scrn/hack_view.h"
@@ -19,8 +19,8 @@
 namespace lw {
 
 void ApplyHackOverrides(const HackOptions& options) {
-  if (options.changeMinutes) changeMinutes = static_cast<int16_t>(std::clamp(*options.changeMinutes, 1, 32767));
-  if (options.sound) soundFlag = *options.sound ? 1 : 0;
+  if (options.changeMinutes) settings.changeMinutes = static_cast<int16_t>(std::clamp(*options.changeMinutes, 1, 32767));
+  if (options.sound) settings.soundFlag = *options.sound ? 1 : 0;
 }
 
 int RunHack(const HackOptions& options, int argc, char** argv) {
@@ -35,8 +35,7 @@ int RunHack(const HackOptions& options, int argc, char** argv) {
   SignalWatch signalWatch;
 
   // Settings are only read here: processes on other monitors read them too.
-  ReadSettings();
-  scaleSetting = ReadScaleSetting();
+  settings = ReadSettings();
   ApplyHackOverrides(options);
 
   Windows windows = CreateWindows(true);

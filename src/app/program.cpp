@@ -10,14 +10,15 @@
 #include "app/hack_args.h"
 #include "app/hack_mode.h"
 #include "app/scale_setting.h"
+#include "saver/settings_file.h"
 #include "app/instance_lock.h"
 #include "app/mode.h"
-#include "app/settings_read.h"
 #include "app/signal_watch.h"
 #include "cfg/cfg_frm.h"
 #include "scrn/forms.h"
 #include "scrn/scaling.h"
 #include "scrn/scrn_frm.h"
+#include "scrn/settings_values.h"
 
 namespace lw {
 
@@ -70,8 +71,7 @@ int RunProgram(int argc, char** argv) {
   ErrorUnit errorUnit(app);
   SignalWatch signalWatch;
 
-  ReadSettings();
-  scaleSetting = ReadScaleSetting();
+  settings = ReadSettings();
   QStringList args = QCoreApplication::arguments();
   std::vector<std::string> params;
   for (qsizetype i = 1; i < args.size(); ++i) params.push_back(args[i].toStdString());

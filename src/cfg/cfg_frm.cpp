@@ -12,7 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "platform/profile.h"
+#include "platform/io/profile.h"
 #include "platform/runtime.h"
 #include "scrn/resource_pictures.h"
 #include "scrn/forms.h"
@@ -121,11 +121,11 @@ TCfgFrm::TCfgFrm(QWidget* parent) : QDialog(parent) {
 
 void TCfgFrm::FormCreate() {
   // The controls bring a value outside their ranges to the nearer bound.
-  ChgMin->setValue(changeMinutes);
-  Badness->setValue(pudgettBadness);
+  ChgMin->setValue(settings.changeMinutes);
+  Badness->setValue(settings.pudgettBadness);
   BadnessValue->setNum(Badness->value());
   SoundState->setChecked(false);
-  if (soundFlag == 1) SoundState->setChecked(true);
+  if (settings.soundFlag == 1) SoundState->setChecked(true);
 }
 
 int TCfgFrm::ChgMinValue() const {
@@ -136,14 +136,14 @@ int TCfgFrm::ChgMinValue() const {
 
 void TCfgFrm::btnOKClick() {
   TIniFile settingsIni("PARVISTA.INI");
-  changeMinutes = Wrap16(ChgMinValue());
-  pudgettBadness = Wrap16(Badness->value());
-  soundFlag = 0;
-  if (SoundState->isChecked()) soundFlag = 1;
+  settings.changeMinutes = Wrap16(ChgMinValue());
+  settings.pudgettBadness = Wrap16(Badness->value());
+  settings.soundFlag = 0;
+  if (SoundState->isChecked()) settings.soundFlag = 1;
   // A failing write raises: the keys after it are not written and the dialog stays.
-  settingsIni.WriteInteger("Config", "ChangeMinutes", changeMinutes);
-  settingsIni.WriteInteger("Config", "PudgettBadness", pudgettBadness);
-  settingsIni.WriteInteger("Config", "SoundFlag", soundFlag);
+  settingsIni.WriteInteger("Config", "ChangeMinutes", settings.changeMinutes);
+  settingsIni.WriteInteger("Config", "PudgettBadness", settings.pudgettBadness);
+  settingsIni.WriteInteger("Config", "SoundFlag", settings.soundFlag);
   CloseDialog();
 }
 

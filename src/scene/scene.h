@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/tips/tip_count.h"
 #include "scene/host.h"
 #include "scene/scene_state.h"
 
 namespace lw {
-
-// Tip numbers run 0 .. kTipCount - 1.
-constexpr int32_t kTipCount = 1067;
 
 class Scene {
 public:

@@ -1,5 +1,9 @@
 #include "scrn/hack_view.h"
 
+#include "saver/timing.h"
+#include "scrn/qt_geometry.h"
+#include "scrn/settings_values.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPainter>
@@ -53,7 +57,7 @@ void WatchStructure(xcb_connection_t* c, xcb_window_t w) {
 HackView::HackView(QWidget* contents, uint64_t window, std::function<void()> gone)
     : contents_(contents), requested_(window), gone_(std::move(gone)), frameTimer_(new QTimer(this)) {
   // The saver window ticks every 100 ms; its frames are taken at the same pace.
-  frameTimer_->setInterval(100);
+  frameTimer_->setInterval(kTickInterval);
   connect(frameTimer_, &QTimer::timeout, this, [this] { Present(); });
 }
 
@@ -88,9 +92,9 @@ bool HackView::Attach() {
 void HackView::FollowSize(QSize physical) {
   if (physical == physical_) return;
   physical_ = physical;
-  scale_ = ScaleForArea(physical, scaleSetting);
+  scale_ = ScaleForArea(ToSize(physical), settings.scale);
   setGeometry(0, 0, physical.width(), physical.height());
-  contents_->resize(scale_.logical);
+  contents_->resize(ToQSize(scale_.logical));
   Present();
 }
 

@@ -5,19 +5,16 @@
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
-#include <cstdlib>
 
+#include "saver/input_rules.h"
+#include "scrn/qt_geometry.h"
 #include "scrn/screen_covers.h"
 
 namespace lw {
 
-bool MouseMoveEndsSaver(QPoint start, QPoint now) {
-  return std::abs(now.x() - start.x()) > 5 || std::abs(now.y() - start.y()) > 5;
-}
-
 bool KeyEndsSaver(int key, Qt::KeyboardModifiers modifiers) {
-  const bool systemKey = (modifiers & Qt::AltModifier) || key == Qt::Key_Alt || key == Qt::Key_F10;
-  return !systemKey;
+  const KeyKind kind = key == Qt::Key_Alt ? KeyKind::Alt : key == Qt::Key_F10 ? KeyKind::F10 : KeyKind::Ordinary;
+  return lw::KeyEndsSaver(kind, modifiers.testFlag(Qt::AltModifier));
 }
 
 InputWatch::InputWatch(QWidget* saver, std::function<void()> endSaver)
@@ -68,7 +65,8 @@ bool InputWatch::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseMove:
       if (AimedAtSaver(watched) &&
-          MouseMoveEndsSaver(startCursorPos_, static_cast<QMouseEvent*>(event)->globalPosition().toPoint()))
+          MouseMoveEndsSaver(ToPoint(startCursorPos_),
+                             ToPoint(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())))
         Fire(false);
       break;
     case QEvent::KeyPress: {

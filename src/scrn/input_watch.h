@@ -22,7 +22,7 @@ class QWidget;
 
 namespace lw {
 
-bool MouseMoveEndsSaver(QPoint startCursorPos, QPoint now);
+// A key event as the saver's input rule sees it.
 bool KeyEndsSaver(int key, Qt::KeyboardModifiers modifiers);
 
 class InputWatch : public QObject {

@@ -7,34 +7,14 @@
 #include "platform/gfx/scaling.h"
 #include "scrn/image_view.h"
 #include "scrn/memo.h"
+#include "scrn/qt_geometry.h"
 #include "scrn/scrn_frm.h"
+#include "scrn/settings_values.h"
 
 namespace lw {
 
-int scaleSetting = 0;
 int screenScale = 1;
 std::function<void()> wipeStepShown;
-
-namespace {
-constexpr int kSceneWidth = 640;
-constexpr int kSceneHeight = 480;
-}  // namespace
-
-ViewScale ScaleForArea(QSize physical, int setting) {
-  ViewScale v;
-  const int w = std::max(physical.width(), 1), h = std::max(physical.height(), 1);
-  if (w < kSceneWidth || h < kSceneHeight) {
-    v.scale = 0;
-    v.shrink = std::min(double(w) / kSceneWidth, double(h) / kSceneHeight);
-    v.logical = QSize(int(std::ceil(w / v.shrink)), int(std::ceil(h / v.shrink)));
-    v.offset = QPoint(0, 0);
-    return v;
-  }
-  v.scale = gfx::ChooseScale(w, h, setting, kSceneWidth, kSceneHeight);
-  v.logical = QSize(std::max(w / v.scale, 1), std::max(h / v.scale, 1));
-  v.offset = QPoint((w - v.logical.width() * v.scale) / 2, (h - v.logical.height() * v.scale) / 2);
-  return v;
-}
 
 void PresentScaled(const QImage& contents, const ViewScale& v, QSize physical, QImage& out) {
   if (out.size() != physical || out.format() != QImage::Format_RGB32)
@@ -44,11 +24,11 @@ void PresentScaled(const QImage& contents, const ViewScale& v, QSize physical, Q
                                                               : contents.convertToFormat(QImage::Format_RGB32);
   if (v.scale >= 1) {
     // Whatever of the scaled contents fits the area.
-    const int w = std::min(src.width(), (physical.width() - v.offset.x()) / v.scale);
-    const int h = std::min(src.height(), (physical.height() - v.offset.y()) / v.scale);
+    const int w = std::min(src.width(), (physical.width() - v.offset.x) / v.scale);
+    const int h = std::min(src.height(), (physical.height() - v.offset.y) / v.scale);
     if (w <= 0 || h <= 0) return;
     const int dstStride = int(out.bytesPerLine() / 4);
-    auto* dst = reinterpret_cast<uint32_t*>(out.bits()) + v.offset.y() * dstStride + v.offset.x();
+    auto* dst = reinterpret_cast<uint32_t*>(out.bits()) + v.offset.y * dstStride + v.offset.x;
     gfx::ScaleNearest(reinterpret_cast<const uint32_t*>(src.constBits()), w, h, int(src.bytesPerLine() / 4),
                       v.scale, dst, dstStride);
     return;
@@ -79,7 +59,7 @@ void ScaleMemo(Memo* m, int scale) {
 }  // namespace
 
 void ApplyScreenScale(TScrnFrm& frm, QSize screen) {
-  screenScale = gfx::ChooseScale(screen.width(), screen.height(), scaleSetting, kSceneWidth, kSceneHeight);
+  screenScale = ScreenScale(ToSize(screen), settings.scale);
   frm.imgGolfGreen->SetScale(screenScale);
   frm.imgTitle->SetScale(screenScale);
   ScaleMemo(frm.TipTitle, screenScale);

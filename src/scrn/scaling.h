@@ -7,12 +7,12 @@
 #include <QSize>
 #include <functional>
 
+#include "saver/scale_rule.h"
+
 namespace lw {
 
 class TScrnFrm;
 
-// The Scale key of section Config: 0 automatic, 1 to 8 fixed.
-extern int scaleSetting;
 // The whole-number scale the saver window shows its components at on its screen.
 extern int screenScale;
 // Called after each step of an iris wipe has been painted, while no event
@@ -26,18 +26,6 @@ void ApplyScreenScale(TScrnFrm& frm, QSize screen);
 
 // A copy of picture at a whole-number scale, nearest-neighbour (into out, reused).
 void ScaleImageNearest(const QImage& picture, int scale, QImage& out);
-
-struct ViewScale {
-  QSize logical;   // the size the contents are laid out at
-  int scale = 1;   // whole-number scale, or 0 when shrunk by `shrink`
-  double shrink = 1.0;
-  QPoint offset;   // where the scaled contents sit in the physical area
-};
-
-// A physical area at least the scene's size gets the whole-number scale of
-// the Scale setting, the contents laid out in scaled units; a smaller one
-// (a daemon's preview) gets the whole scene shrunk to fit, keeping its aspect.
-ViewScale ScaleForArea(QSize physical, int setting);
 
 // The contents, laid out at the logical size, brought to the physical area:
 // nearest-neighbour pixels at a whole-number scale, smoothed when shrunk.

@@ -10,24 +10,42 @@
 #include <QTimer>
 
 #include "platform/runtime.h"
+#include "saver/layout.h"
+#include "saver/run_trace.h"
+#include "saver/saver_run.h"
+#include "saver/timing.h"
 #include "scrn/credits_box.h"
 #include "scrn/forms.h"
 #include "scrn/image_view.h"
 #include "scrn/input_watch.h"
 #include "scrn/memo.h"
+#include "scrn/qt_geometry.h"
 #include "scrn/resource_pictures.h"
-#include "scrn/saver_scene.h"
-#include "scrn/saver_layout.h"
-#include "scrn/scaling.h"
 #include "scrn/screen_covers.h"
 #include "scrn/settings_values.h"
 #include "scrn/tip_memos.h"
-#include "scrn/title_screen.h"
+#include "scrn/window_shell.h"
 #include "sound/cue_player.h"
 
 namespace lw {
 
 TScrnFrm* scrnFrm = nullptr;
+
+namespace {
+
+std::optional<uint32_t>& TestSeed() {
+  static std::optional<uint32_t> seed;
+  return seed;
+}
+
+QImage Wrap(gfx::Bitmap& b) {
+  return QImage(reinterpret_cast<uchar*>(b.Pixels().Pixels()), b.Width(), b.Height(), b.Width() * 4,
+                QImage::Format_RGB32);
+}
+
+}  // namespace
+
+void TScrnFrm::SetSeedForTesting(std::optional<uint32_t> seed) { TestSeed() = seed; }
 
 TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
   setObjectName("scrnFrm");
@@ -52,11 +70,15 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   TipTitle->hide();
   StyleTipMemos(TipTitle, TipText);
 
-  MediaPlayer1 = new sound::CuePlayer(tipPath, this);
+  MediaPlayer1 = new sound::CuePlayer(settings.tipPath, this);
   connect(MediaPlayer1, &sound::CuePlayer::notified, this, &TScrnFrm::MediaPlayer1Notify);
 
-  scene_ = std::make_unique<SaverScene>(SaverScene::Parts{tmrTick, imgGolfGreen, TipTitle, TipText, MediaPlayer1});
-  imgGolfGreen->SetPicture(scene_->CourseImage());
+  // The run's course picture is what imgGolfGreen shows.
+  EnsureBitmapResources();
+  shell_ = std::make_unique<WindowShell>(*this);
+  run_ = std::make_unique<SaverRun>(*shell_, GlobalRandom());
+  trace_ = TraceFromEnvironment(*run_, settings);
+  imgGolfGreen->SetPicture(Wrap(run_->GetStage().imgGolfGreen));
 
   imgTitle = new ImageView(this);
   imgTitle->SetPicture(ResourcePicture("TITLE"));
@@ -128,7 +150,7 @@ bool TScrnFrm::event(QEvent* e) {
 
 void TScrnFrm::FormShow() {
   const QPoint startCursorPos = QCursor::pos(screen());
-  tmrTick->setInterval(100);
+  tmrTick->setInterval(kTickInterval);
   tmrTick->start();
   if (!hackMode_) watch_->Install(startCursorPos);
   activatedThisShow_ = false;
@@ -148,11 +170,11 @@ void TScrnFrm::resizeEvent(QResizeEvent* e) {
   if (!hackMode_) return;
   // The daemon's window changed size: the title or the course moves with it.
   if (imgTitle->isVisible()) {
-    const TitleLayout t = LayOutTitle(ScreenSize(), Credits->size());
-    imgTitle->move(t.title);
-    Credits->move(t.credits);
+    const TitleLayout t = LayOutTitle(ToSize(ScreenSize()), ToSize(Credits->size()));
+    imgTitle->move(ToQPoint(t.title));
+    Credits->move(ToQPoint(t.credits));
   }
-  if (imgGolfGreen->isVisible()) LayOut();
+  if (imgGolfGreen->isVisible()) shell_->LayOut();
 }
 
 void TScrnFrm::FormHide() {
@@ -181,62 +203,10 @@ void TScrnFrm::RunActivation() {
   finish();
 }
 
-void TScrnFrm::FormActivate() {
-  if (!hackMode_) {
-    setWindowState(windowState() | Qt::WindowFullScreen);
-    ApplyScreenScale(*this, ScreenSize());  // a hack's view scales the whole window instead
-  }
-  HideCursor();
-  ShowTitleScreen(6);
-  if (!isVisible() || Terminating()) return;  // ended during the title
-  ShowCourse();
-  LayOut();
-  LoadFirstTip();
-  SizeWorkImages();
-  CopyBackground();
-  PlayWithBadness50();
-  ResetScene();
-  CreateSprites();
-}
-
-void TScrnFrm::HideCursor() {
-  if (!hackMode_) setCursor(Qt::BlankCursor);
-}
-
-void TScrnFrm::ShowTitleScreen(int seconds) {
-  lw::ShowTitleScreen(imgTitle, Credits, ScreenSize(), seconds,
-                      [this] { return !isVisible() || Terminating(); });
-}
-
-void TScrnFrm::ShowCourse() {
-  imgGolfGreen->show();
-  TipTitle->show();
-  TipText->show();
-}
-
-void TScrnFrm::LayOut() {
-  const CourseLayout l = LayOutCourse(ScreenSize(), imgGolfGreen->size(), TipTitle->size());
-  imgGolfGreen->move(l.green);
-  TipTitle->move(l.tipTitle);
-  TipText->move(l.tipText);
-  TipTitle->raise();
-  TipText->raise();
-}
-
-void TScrnFrm::LoadFirstTip() { scene_->LoadFirstTip(); }
-
-void TScrnFrm::SizeWorkImages() {}  // imgBack and imgWork take imgGolfGreen's size with the copy
-
-void TScrnFrm::CopyBackground() { scene_->CopyBackground(); }
-
-void TScrnFrm::PlayWithBadness50() { pudgettBadness = 50; }
-
-void TScrnFrm::ResetScene() { scene_->PrepareScene(); }
-
-void TScrnFrm::CreateSprites() { scene_->CreateSprites(); }
+void TScrnFrm::FormActivate() { run_->Activate(settings, TestSeed()); }
 
 void TScrnFrm::ReleaseSprites() {
-  if (scene_) scene_->ReleaseSprites();
+  if (run_) run_->ReleaseSprites();
 }
 
 void TScrnFrm::tmrTickTimer() {
@@ -245,7 +215,7 @@ void TScrnFrm::tmrTickTimer() {
     if (tickHook_) {
       tickHook_();
     } else {
-      scene_->Tick();
+      run_->Tick();
     }
   } catch (...) {
     // The error box comes from an event of its own: a timer does not fire
@@ -256,7 +226,7 @@ void TScrnFrm::tmrTickTimer() {
   }
 }
 
-void TScrnFrm::MediaPlayer1Notify() { scene_->Notify(); }
+void TScrnFrm::MediaPlayer1Notify() { run_->Notify(); }
 
 void TScrnFrm::EndSaver() {
   ReleaseSprites();

@@ -6,8 +6,11 @@
 #include <QPoint>
 #include <QWidget>
 #include <cstdint>
+#include <cstdint>
+#include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -19,7 +22,8 @@ class CuePlayer;
 class ImageView;
 class InputWatch;
 class Memo;
-class SaverScene;
+class SaverRun;
+class WindowShell;
 
 class TScrnFrm : public QWidget {
   Q_OBJECT
@@ -39,8 +43,9 @@ public:
   ImageView* imgTitle;
   Memo* Credits;
 
-  // The scene with its pictures and sprites (imgBack and imgWork live there).
-  SaverScene& Scene() { return *scene_; }
+  // The saver's run: the scene with its pictures and sprites (imgBack and
+  // imgWork live there).
+  SaverRun& Scene() { return *run_; }
 
   // Tests count ticks instead of running the scene.
   void SetTickHook(std::function<void()> hook) { tickHook_ = std::move(hook); }
@@ -53,6 +58,12 @@ public:
   // is shown, and the window's own size stands for the screen's.
   void SetHackMode(bool on) { hackMode_ = on; }
   bool HackMode() const { return hackMode_; }
+
+  // The screen's size, or in hack mode the window's own.
+  QSize ScreenSize() const;
+
+  // Tests seed the generator with a known value instead of the clock.
+  static void SetSeedForTesting(std::optional<uint32_t> seed);
 
 signals:
   void activationFinished();  // FormActivate has returned (normally or by an error)
@@ -73,26 +84,12 @@ private:
   void MediaPlayer1Notify();
   void EndSaver();
   void RunActivation();
-
-  // The steps of FormActivate, in order. The scene fills LoadTip (the tip
-  // library), ResetScene, CreateSprites and ReleaseSprites; imgBack and
-  // imgWork may become the compositor's surfaces.
-  void HideCursor();
-  void ShowTitleScreen(int seconds);
-  void ShowCourse();
-  void LayOut();
-  void LoadFirstTip();
-  void SizeWorkImages();
-  void CopyBackground();
-  void PlayWithBadness50();
-  void ResetScene();
-  void CreateSprites();
-
   void ReleaseSprites();
-  QSize ScreenSize() const;
 
   InputWatch* watch_;
-  std::unique_ptr<SaverScene> scene_;
+  std::unique_ptr<WindowShell> shell_;
+  std::unique_ptr<SaverRun> run_;
+  std::unique_ptr<std::ofstream> trace_;
   std::function<void()> tickHook_;
   bool activatedThisShow_ = false;
   bool activating_ = false;

@@ -2,9 +2,6 @@
 
 namespace lw {
 
-int16_t changeMinutes = kDefaultChangeMinutes;
-int16_t pudgettBadness = kDefaultPudgettBadness;
-int16_t soundFlag = kDefaultSoundFlag;
-std::string tipPath = kDefaultTipPath;
+Settings settings;
 
 }  // namespace lw

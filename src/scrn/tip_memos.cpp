@@ -6,7 +6,7 @@
 #include <QTextDocument>
 #include <QTextOption>
 
-#include "platform/tips/tip_library.h"
+#include "platform/io/tip_library.h"
 #include "scrn/memo.h"
 
 namespace lw {
@@ -50,18 +50,21 @@ void StyleTipMemos(Memo* title, Memo* text) {
   text->document()->setDocumentMargin(2);
 }
 
+void SetTipTitle(Memo* title, const std::vector<std::string>& lines) {
+  QStringList q;
+  for (const auto& l : lines) q << QString::fromStdString(l);
+  title->setPlainText(q.join('\n'));
+}
+
+void SetTipText(Memo* text, const std::string& tipText) {
+  // The old edit control breaks lines at CR LF; here a line break is LF.
+  text->setPlainText(QString::fromStdString(tipText).replace("\r\n", "\n"));
+}
+
 void LoadTipIntoMemos(std::string_view tipPath, int16_t tip, Memo* title, Memo* text) {
   LoadTip(
-      tipPath, tip,
-      [title](const std::vector<std::string>& lines) {
-        QStringList q;
-        for (const auto& l : lines) q << QString::fromStdString(l);
-        title->setPlainText(q.join('\n'));
-      },
-      [text](const std::string& t) {
-        // The old edit control breaks lines at CR LF; here a line break is LF.
-        text->setPlainText(QString::fromStdString(t).replace("\r\n", "\n"));
-      });
+      tipPath, tip, [title](const std::vector<std::string>& lines) { SetTipTitle(title, lines); },
+      [text](const std::string& t) { SetTipText(text, t); });
 }
 
 }  // namespace lw

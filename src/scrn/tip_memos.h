@@ -3,7 +3,9 @@
 // over the text.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace lw {
 
@@ -12,6 +14,10 @@ class Memo;
 // Fonts, colours and frame of the panel; the memos keep their sizes. The
 // title is one centred line; the text wraps at words.
 void StyleTipMemos(Memo* title, Memo* text);
+
+// A tip's title, line by line, and its text, into the memos.
+void SetTipTitle(Memo* title, const std::vector<std::string>& lines);
+void SetTipText(Memo* text, const std::string& tipText);
 
 // Reads tip `tip` from the library at tipPath; the title goes into `title`
 // line by line, then the text into `text` in one piece. A title already set

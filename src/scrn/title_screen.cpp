@@ -2,7 +2,8 @@
 
 #include <QWidget>
 
-#include "scrn/saver_layout.h"
+#include "saver/layout.h"
+#include "scrn/qt_geometry.h"
 #include "scrn/scaling.h"
 #include "scrn/title_wait.h"
 
@@ -11,13 +12,13 @@ namespace lw {
 void ShowTitleScreen(QWidget* imgTitle, QWidget* credits, QSize screen, int seconds,
                      const std::function<bool()>& stop) {
   // On a large screen the title is laid out in scaled units.
-  const TitleLayout l = LayOutTitle(screen, credits->size(), screenScale);
-  imgTitle->resize(kTitleSize * screenScale);
-  imgTitle->move(l.title);
+  const TitleLayout l = LayOutTitle(ToSize(screen), ToSize(credits->size()), screenScale);
+  imgTitle->resize(ToQSize(kTitleSize) * screenScale);
+  imgTitle->move(ToQPoint(l.title));
   imgTitle->show();
   imgTitle->raise();
   imgTitle->repaint();
-  credits->move(l.credits);
+  credits->move(ToQPoint(l.credits));
   credits->show();
   credits->raise();
   credits->repaint();

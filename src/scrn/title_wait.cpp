@@ -1,5 +1,7 @@
 #include "scrn/title_wait.h"
 
+#include "saver/timing.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -29,7 +31,7 @@ void WaitKeepingInputQueued(std::chrono::milliseconds length, const std::functio
 
 std::chrono::milliseconds TitleWaitLength(int seconds) {
   if (LengthOverride()) return *LengthOverride();
-  return std::chrono::seconds(seconds + 1);
+  return TitleWaitFor(seconds);
 }
 
 void SetTitleWaitLengthForTests(std::optional<std::chrono::milliseconds> length) {

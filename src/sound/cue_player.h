@@ -6,12 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "saver/cue_file.h"
 #include "sound/media_player.h"
 
 namespace lw::sound {
 
-// tipPath + cue + ".wav", cut at 255 characters like every short string.
-std::string CueFileName(std::string_view tipPath, std::string_view cue);
+using lw::CueFileName;
 
 class CuePlayer : public QObject {
   Q_OBJECT

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "platform/dospath.h"
+#include "platform/io/dospath.h"
 #include "platform/errors.h"
-#include "platform/wave_info.h"
+#include "platform/io/wave_info.h"
 
 namespace lw::sound {
 namespace {

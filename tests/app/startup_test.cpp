@@ -5,7 +5,7 @@
 
 #include "app/directory_unit.h"
 #include "app/mode.h"
-#include "app/settings_read.h"
+#include "saver/settings_file.h"
 #include "scrn/settings_values.h"
 
 namespace fs = std::filesystem;
@@ -101,13 +101,13 @@ TEST(SettingsReadTest, ReadsTheFourSettingsWithTheirDefaults) {
       fs::create_directories(root / "linkwise");
       std::ofstream(root / "linkwise" / "PARVISTA.INI", std::ios::binary) << c.file;
     }
-    changeMinutes = pudgettBadness = soundFlag = -1;
-    tipPath = "unset";
-    ReadSettings();
-    EXPECT_EQ(changeMinutes, c.minutes) << c.name;
-    EXPECT_EQ(pudgettBadness, c.badness) << c.name;
-    EXPECT_EQ(soundFlag, c.sound) << c.name;
-    EXPECT_EQ(tipPath, c.tipPath) << c.name;
+    settings.changeMinutes = settings.pudgettBadness = settings.soundFlag = -1;
+    settings.tipPath = "unset";
+    settings = ReadSettings();
+    EXPECT_EQ(settings.changeMinutes, c.minutes) << c.name;
+    EXPECT_EQ(settings.pudgettBadness, c.badness) << c.name;
+    EXPECT_EQ(settings.soundFlag, c.sound) << c.name;
+    EXPECT_EQ(settings.tipPath, c.tipPath) << c.name;
   }
   fs::remove_all(root);
   unsetenv("XDG_CONFIG_HOME");

@@ -19,6 +19,7 @@
 
 #include "platform/errors.h"
 #include "scrn/forms.h"
+#include "saver/saver_run.h"
 #include "scrn/scrn_frm.h"
 #include "scrn/settings_values.h"
 #include "scrn/title_wait.h"
@@ -50,10 +51,10 @@ protected:
     fs::remove_all(root_);
   }
   static void Values(int16_t minutes, int16_t badness, int16_t sound) {
-    changeMinutes = minutes;
-    pudgettBadness = badness;
-    soundFlag = sound;
-    tipPath = kDefaultTipPath;
+    settings.changeMinutes = minutes;
+    settings.pudgettBadness = badness;
+    settings.soundFlag = sound;
+    settings.tipPath = kDefaultTipPath;
   }
   // Both windows as in configuration mode: the dialog first, and main.
   TCfgFrm& Open() {
@@ -143,9 +144,9 @@ TEST_F(DialogTest, OkWritesTheThreeKeysInOrderAndKeepsEverythingElse) {
     EXPECT_EQ(Get(), c.after) << c.name;
     EXPECT_FALSE(dlg.isVisible()) << c.name;
     EXPECT_TRUE(Terminating()) << "closing the main window ends the program";
-    EXPECT_EQ(changeMinutes, c.minutes);
-    EXPECT_EQ(pudgettBadness, c.badness);
-    EXPECT_EQ(soundFlag, c.sound ? 1 : 0);
+    EXPECT_EQ(settings.changeMinutes, c.minutes);
+    EXPECT_EQ(settings.pudgettBadness, c.badness);
+    EXPECT_EQ(settings.soundFlag, c.sound ? 1 : 0);
     SetTerminating(false);
   }
 }
@@ -187,8 +188,8 @@ TEST_F(DialogTest, CancelWritesNothing) {
     if (withFile) {
       EXPECT_EQ(Get(), before);
     }
-    EXPECT_EQ(changeMinutes, 5);
-    EXPECT_EQ(soundFlag, 1);
+    EXPECT_EQ(settings.changeMinutes, 5);
+    EXPECT_EQ(settings.soundFlag, 1);
     SetTerminating(false);
   }
 }
@@ -210,7 +211,7 @@ TEST_F(DialogTest, FailedWriteKeepsTheDialogOpen) {
   EXPECT_THROW(dlg.btnOKClick(), EIniFileException);
   EXPECT_TRUE(dlg.isVisible());
   EXPECT_FALSE(Terminating());
-  EXPECT_EQ(changeMinutes, 9) << "the values were set before the write";
+  EXPECT_EQ(settings.changeMinutes, 9) << "the values were set before the write";
 }
 
 TEST_F(DialogTest, TestRunThenInputThenOk) {
@@ -223,7 +224,7 @@ TEST_F(DialogTest, TestRunThenInputThenOk) {
     ASSERT_TRUE(activated.wait(3000));
     EXPECT_TRUE(scrnFrm->isVisible());
     EXPECT_TRUE(dlg.isVisible()) << "the dialog stays";
-    EXPECT_EQ(pudgettBadness, 50) << "the test run plays with 50";
+    EXPECT_EQ(scrnFrm->Scene().GetScene().pudgettBadness, 50) << "the test run plays with 50";
     test::QueueKey(scrnFrm->windowHandle(), Qt::Key_A, Qt::NoModifier, "a");
     QTRY_VERIFY(!scrnFrm->isVisible());
     EXPECT_FALSE(scrnFrm->tmrTick->isActive());

@@ -1,4 +1,4 @@
-#include "app/scale_setting.h"
+#include "saver/settings_file.h"
 
 #include <gtest/gtest.h>
 
@@ -53,11 +53,11 @@ TEST_F(ScaleSetting, FixedScalesAreTakenAndEverythingElseIsAutomatic) {
   };
   for (const auto& c : cases) {
     Write(c.file);
-    EXPECT_EQ(ReadScaleSetting(), c.scale) << c.file;
+    EXPECT_EQ(ReadSettings().scale, c.scale) << c.file;
   }
 }
 
-TEST_F(ScaleSetting, NoSettingsFileIsAutomatic) { EXPECT_EQ(ReadScaleSetting(), 0); }
+TEST_F(ScaleSetting, NoSettingsFileIsAutomatic) { EXPECT_EQ(ReadSettings().scale, 0); }
 
 }  // namespace
 }  // namespace lw

@@ -16,10 +16,10 @@
 #include "scrn/forms.h"
 #include "scrn/image_view.h"
 #include "scrn/memo.h"
-#include "scrn/saver_layout.h"
 #include "scrn/scaling.h"
 #include "scrn/screen_covers.h"
 #include "scrn/scrn_frm.h"
+#include "scrn/settings_values.h"
 #include "scrn/title_wait.h"
 #include "support/window_input.h"
 
@@ -37,14 +37,14 @@ protected:
   void SetUp() override {
     ASSERT_EQ(QGuiApplication::screens().size(), 2);
     SetTitleWaitLengthForTests(30ms);
-    scaleSetting = 0;
+    settings.scale = 0;
     QCursor::setPos(kStart);
     test::Settle();
   }
   void TearDown() override {
     SetTitleWaitLengthForTests(std::nullopt);
     SetTerminating(false);
-    scaleSetting = 0;
+    settings.scale = 0;
   }
   void Run(TScrnFrm& f) {
     QSignalSpy activated(&f, &TScrnFrm::activationFinished);
@@ -79,7 +79,7 @@ TEST_F(TwoScreens, TheCourseAndTheTipAreLaidOutInScaledUnits) {
   } cases[] = {{0, 4}, {1, 1}, {2, 2}, {8, 8}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "Scale=" << c.setting);
-    scaleSetting = c.setting;
+    settings.scale = c.setting;
     TScrnFrm f;
     Run(f);
     const int s = c.scale;
@@ -138,23 +138,6 @@ TEST_F(TwoScreens, AKeyOnTheOtherScreenEndsTheSaver) {
   test::Settle();
   EXPECT_FALSE(f.isVisible());
   EXPECT_EQ(Cover(f), nullptr);
-}
-
-TEST(TitleLayout, TheTitleAndItsCreditsBoxAreInScaledUnits) {
-  const struct {
-    QSize screen;
-    int scale;
-    QPoint title, credits;
-  } cases[] = {
-      {{640, 480}, 1, {0, 0}, {640 - 275, 480 - 101}},
-      {{1920, 1080}, 2, {320, 60}, {320 + 1280 - (500 + 50), 60 + 960 - (152 + 50)}},
-      {{3840, 2160}, 4, {640, 120}, {640 + 2560 - (1000 + 100), 120 + 1920 - (304 + 100)}},
-  };
-  for (const auto& c : cases) {
-    const TitleLayout l = LayOutTitle(c.screen, QSize(250, 76) * c.scale, c.scale);
-    EXPECT_EQ(l.title, c.title) << c.scale;
-    EXPECT_EQ(l.credits, c.credits) << c.scale;
-  }
 }
 
 TEST(ScaledPicture, ShowsEveryPixelAsAWholeBlock) {

@@ -1,4 +1,4 @@
-#include "platform/dospath.h"
+#include "platform/io/dospath.h"
 
 #include <gtest/gtest.h>
 

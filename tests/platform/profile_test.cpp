@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "platform/io/profile.h"
 
 #include <gtest/gtest.h>
 

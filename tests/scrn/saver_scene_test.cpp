@@ -1,6 +1,6 @@
 // The scene as the saver window runs it: the random draws of the activation,
 // the iris steps on the screen, and nothing used after the sprites are gone.
-#include "scrn/saver_scene.h"
+#include "saver/saver_run.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -32,11 +32,11 @@ class SaverSceneTest : public ::testing::Test {
 protected:
   void SetUp() override {
     SetTitleWaitLengthForTests(30ms);
-    SaverScene::SetSeedForTesting(kSeed);
+    TScrnFrm::SetSeedForTesting(kSeed);
   }
   void TearDown() override {
     SetTitleWaitLengthForTests(std::nullopt);
-    SaverScene::SetSeedForTesting(std::nullopt);
+    TScrnFrm::SetSeedForTesting(std::nullopt);
   }
   void Run(TScrnFrm& f) {
     QSignalSpy activated(&f, &TScrnFrm::activationFinished);

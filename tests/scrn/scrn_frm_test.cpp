@@ -1,4 +1,4 @@
-#include "scrn/saver_scene.h"
+#include "saver/saver_run.h"
 #include "scrn/scrn_frm.h"
 
 #include <QCursor>
@@ -72,7 +72,7 @@ TEST_F(SaverWindowTest, RunsFullScreenOnBlackWithTheCursorHidden) {
 TEST_F(SaverWindowTest, LaysOutCourseAndTipOnTheScreen) {
   TScrnFrm f;
   f.SetTickHook([] {});  // keep the first frame from replacing the bare course
-  pudgettBadness = 80;
+  settings.pudgettBadness = 80;
   // Compared before the first tick draws a frame over the course.
   bool backIsClean = false;
   QObject::connect(&f, &TScrnFrm::activationFinished, [&] {
@@ -94,7 +94,7 @@ TEST_F(SaverWindowTest, LaysOutCourseAndTipOnTheScreen) {
   EXPECT_TRUE(backIsClean) << "background is the clean course";
   EXPECT_TRUE(f.Scene().SpritesAlive()) << "the fifteen sprites exist";
   EXPECT_EQ(f.Scene().GetScene().State().sceneActive, -1) << "the scene was reset";
-  EXPECT_EQ(pudgettBadness, 50) << "the scene always plays with 50";
+  EXPECT_EQ(f.Scene().GetScene().pudgettBadness, 50) << "the scene always plays with 50";
   EXPECT_FALSE(f.TipTitle->toPlainText().isEmpty()) << "a tip was drawn";
 }
 
@@ -303,11 +303,12 @@ TEST_F(SaverWindowTest, TestRunsCanBeRepeated) {
   int titles = 0;
   OnTitle during(f, [&] { titles += f.imgTitle->isVisible() ? 1 : 0; });
   for (int run = 1; run <= 3; ++run) {
-    pudgettBadness = 7;
+    settings.pudgettBadness = 7;
+    f.Scene().GetScene().pudgettBadness = 7;
     Run(f);
     EXPECT_EQ(activated.count(), run);
     EXPECT_EQ(titles, run);
-    EXPECT_EQ(pudgettBadness, 50) << "run " << run;
+    EXPECT_EQ(f.Scene().GetScene().pudgettBadness, 50) << "run " << run;
     EXPECT_TRUE(f.tmrTick->isActive()) << "run " << run;
     EXPECT_TRUE(f.WatchInstalled()) << "run " << run;
     test::QueueKey(f.windowHandle(), Qt::Key_A, Qt::NoModifier, "a");

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "bitmap_resources.h"
-#include "cue_clock.h"
-#include "platform/dospath.h"
-#include "platform/wave_info.h"
+#include "saver/cue_clock.h"
+#include "platform/io/dospath.h"
+#include "platform/io/wave_info.h"
 #include "sprite/resource_bitmap.h"
 
 namespace lw::sim {

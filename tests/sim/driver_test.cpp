@@ -126,7 +126,7 @@ TEST(Driver, RestartLogsIrisResetIrisSheet) {
 
 TEST(Driver, PipesEndWithTheirCue) {
   auto d = Started(5);
-  const int64_t pipeTicks = d->Host().Cues().Ticks("PIPE");
+  const int64_t pipeTicks = d->Cues().Ticks("PIPE");
   int64_t started = -1;
   int ended = 0;
   for (int n = 1; n <= 60000 && ended < 2; ++n) {

@@ -20,7 +20,7 @@ int SheetHeight(std::string_view name) {
   return it->second;
 }
 
-std::string_view Resource(SpriteId id, const SimHost& host) {
+std::string_view Resource(SpriteId id, const StageHost& host) {
   switch (id) {
     case SpriteId::sprBag: return "BAG";
     case SpriteId::sprBall: return "BALL";
@@ -45,7 +45,7 @@ std::string_view Resource(SpriteId id, const SimHost& host) {
 // show any frame (the bone find leaves the find sprite parked there), and
 // while the item explodes the golfer's frame may run past TAKE's last one,
 // where it draws nothing.
-std::string BadDraw(const DrawCmd& c, const SimHost& host, const SceneState& s) {
+std::string BadDraw(const DrawCmd& c, const StageHost& host, const SceneState& s) {
   const bool whole = c.sprite == SpriteId::sprFlag || c.sprite == SpriteId::sprBag || c.sprite == SpriteId::sprShatter;
   if (whole) return c.frame == -1 && c.frameHeight == 0 ? "" : "not whole";
   if (c.frameHeight <= 0) return "frame height";

@@ -5,7 +5,7 @@
 
 #include "platform/errors.h"
 #include "platform/runtime.h"
-#include "platform/tips/tip_library.h"
+#include "platform/io/tip_library.h"
 #include "tip_fixture.h"
 
 namespace lw {

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/tips/tip_library.h"
+#include "platform/io/tip_library.h"
 #include "tip_compiler.h"
 #include "tip_fixture.h"
 

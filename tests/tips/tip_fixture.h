@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/tips/tip_library.h"
+#include "platform/io/tip_library.h"
 
 namespace lw::test {
 

@@ -1,14 +1,16 @@
-// Drives the real scene as the saver window would, without a window: the
-// activation, then one tick after another on a simulated clock, with each
-// cue's end notified between ticks.
+// Drives the saver's run without a window: the activation, then one tick
+// after another on a simulated clock (100 ms a tick), with each cue's end
+// notified between ticks.
 #pragma once
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "scene/scene.h"
-#include "sim_host.h"
-#include "trace.h"
+#include "platform/runtime.h"
+#include "saver/cue_clock.h"
+#include "saver/saver_run.h"
+#include "saver/saver_shell.h"
+#include "saver/trace.h"
 
 namespace lw::sim {
 
@@ -20,9 +22,10 @@ struct Options {
   std::string dataDir;  // where the cue files lie; empty: the program's data directory
 };
 
-class Driver {
+class Driver : private SaverShell {
 public:
   explicit Driver(const Options& options);
+  ~Driver() override;
 
   // The window's activation: seed, the first tip, the clean course, badness
   // 50, a fresh scene and the sprites.
@@ -31,27 +34,30 @@ public:
   // then the frame tick. False when the tick ended through an exception.
   bool Step();
 
-  int64_t TickNumber() const { return tick_; }
-  Scene& GetScene() { return *scene_; }
-  SimHost& Host() { return *host_; }
+  int64_t TickNumber() const { return run_->TickNumber(); }
+  Scene& GetScene() { return run_->GetScene(); }
+  const StageHost& Host() const { return run_->Host(); }
+  SaverRun& Run() { return *run_; }
+  const CueClock& Cues() const { return cues_; }
+  RandomSource& Generator() { return rng_; }
   const std::string& LastError() const { return error_; }
 
-  HeaderInfo Header() const;
+  HeaderInfo Header() const { return run_->Header(); }
   // The line of the tick run last (tick 0: the state right after activation).
-  std::string CurrentTickLine() const;
+  std::string CurrentTickLine() const { return run_->CurrentTickLine(); }
 
 private:
+  void ShowPicture(const gfx::Bitmap&, bool) override {}
+  void PlayCue(std::string_view name) override { cues_.Started(name, run_->TickNumber()); }
+  // The clock reads 12:00:00.000 at activation and moves 100 ms a tick.
+  int64_t NowMs() override { return run_->TickNumber() * 100; }
+
   Options options_;
-  std::unique_ptr<SimHost> host_;
-  std::unique_ptr<Scene> scene_;
-  int64_t tick_ = 0;
-  int16_t firstTip_ = 0;
-  uint32_t activationRng_ = 0;
-  bool threw_ = false;
+  Settings settings_;
+  CueClock cues_;
+  RandomSource rng_;
+  std::unique_ptr<SaverRun> run_;
   std::string error_;
 };
-
-// The cue names in the order the header lists them.
-std::vector<std::string> HeaderCueOrder();
 
 }  // namespace lw::sim

@@ -13,6 +13,7 @@
 
 #include "driver.h"
 #include "pictures.h"
+#include "sprite/compositor.h"
 
 namespace {
 
@@ -94,16 +95,17 @@ int main(int argc, char** argv) {
   Driver driver(options);
 
   if (!args.dumpBackground.empty()) {
-    driver.Host().LoadBackground();
-    if (!WritePpm(driver.Host().GetStage().imgBack, args.dumpBackground)) {
+    lw::Stage& stage = driver.Run().GetStage();
+    lw::CopyBackground(stage);
+    if (!WritePpm(stage.imgBack, args.dumpBackground)) {
       std::cerr << "linkwise-sim: cannot write " << args.dumpBackground << "\n";
       return 1;
     }
     return 0;
   }
 
-  for (const std::string& cue : driver.Host().Cues().Missing())
-    std::cerr << "linkwise-sim: no readable " << cue << ".wav; it counts as " << kMissingCueMs / 1000 << " s\n";
+  for (const std::string& cue : driver.Cues().Missing())
+    std::cerr << "linkwise-sim: no readable " << cue << ".wav; it counts as " << lw::kMissingCueMs / 1000 << " s\n";
   if (args.pngEvery > 0) std::filesystem::create_directories(args.pngDir);
 
   std::ofstream traceFile;
@@ -119,19 +121,16 @@ int main(int argc, char** argv) {
     trace = &traceFile;
   }
 
+  // The run writes the header, then a line at the end of every tick.
+  driver.Run().TraceTo(trace, driver.Cues().HeaderTicks());
   driver.Activate();
-  if (trace) {
-    *trace << HeaderLine(driver.Header()) << '\n';
-    *trace << driver.CurrentTickLine() << '\n';
-  }
   for (int64_t n = 1; n <= *args.ticks; ++n) {
     if (!driver.Step()) std::cerr << "linkwise-sim: tick " << n << ": " << driver.LastError() << "\n";
-    if (trace) *trace << driver.CurrentTickLine() << '\n';
     if (args.pngEvery > 0 && n % args.pngEvery == 0) {
       char name[32];
       std::snprintf(name, sizeof name, "frame-%06lld.png", static_cast<long long>(n));
       const std::string path = (std::filesystem::path(args.pngDir) / name).string();
-      if (!WritePng(driver.Host().GetStage().imgGolfGreen, path)) {
+      if (!WritePng(driver.Run().GetStage().imgGolfGreen, path)) {
         std::cerr << "linkwise-sim: cannot write " << path << "\n";
         return 1;
       }

@@ -1,6 +1,6 @@
 #include "tip_compiler.h"
 
-#include "platform/tips/tip_library.h"
+#include "platform/io/tip_library.h"
 #include "tip_checks.h"
 
 namespace lw::tipc {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "platform/tips/tip_library.h"
+#include "platform/io/tip_library.h"
 
 namespace lw::tipc {
 namespace {

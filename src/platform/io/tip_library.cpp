@@ -1,4 +1,4 @@
-#include "platform/tips/tip_library.h"
+#include "platform/io/tip_library.h"
 
 #include <array>
 #include <cerrno>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "platform/dospath.h"
+#include "platform/io/dospath.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
 #include "platform/tips/cp1252.h"

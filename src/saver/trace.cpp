@@ -1,8 +1,8 @@
-#include "trace.h"
+#include "saver/trace.h"
 
 #include <cstdio>
 
-namespace lw::sim {
+namespace lw {
 namespace {
 
 class Object {
@@ -185,4 +185,4 @@ std::string TickLine(const TickInfo& t) {
   return out;
 }
 
-}  // namespace lw::sim
+}  // namespace lw

@@ -1,9 +1,9 @@
 // Cue lengths in ticks and when their end is notified.
 #include <gtest/gtest.h>
 
-#include "cue_clock.h"
+#include "saver/cue_clock.h"
 
-namespace lw::sim {
+namespace lw {
 namespace {
 
 TEST(CueClock, TicksFromMilliseconds) {
@@ -31,4 +31,4 @@ TEST(CueClock, NotifiesOnceUnlessCutOff) {
 }
 
 }  // namespace
-}  // namespace lw::sim
+}  // namespace lw

@@ -1,4 +1,4 @@
-#include "platform/wave_info.h"
+#include "platform/io/wave_info.h"
 
 #include <cstring>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "platform/io/profile.h"
 
 #include <cctype>
 #include <cerrno>
@@ -12,7 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "platform/dospath.h"
+#include "platform/io/dospath.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
 

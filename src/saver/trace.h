@@ -8,7 +8,7 @@
 #include "scene/draw_list.h"
 #include "scene/scene_state.h"
 
-namespace lw::sim {
+namespace lw {
 
 struct HeaderInfo {
   uint32_t seed = 0;
@@ -33,4 +33,4 @@ std::string TickLine(const TickInfo& t);
 // The state object alone: every variable under its name, then the two sheets.
 std::string StateJson(const SceneState& s, int16_t golferSheet, int16_t findSheet);
 
-}  // namespace lw::sim
+}  // namespace lw

@@ -10,9 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/tips/tip_count.h"
+
 namespace lw {
 
-inline constexpr int kTipCount = 1067;         // tip numbers 0 .. 1066
 inline constexpr int kTipTableEntries = 1068;  // one more: the end of the last text
 inline constexpr uint16_t kTipMaxLength = 2000;
 inline constexpr uint8_t kTipScramble = 0xA5;

@@ -1,0 +1,52 @@
+// What the saver's run asks of the shell that shows it: a window on some
+// platform, or no window at all (the scene driver). The run decides what
+// happens and when; the shell only shows pixels, plays cues and tells time.
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lw {
+
+namespace gfx {
+class Bitmap;
+}
+
+class SaverShell {
+public:
+  virtual ~SaverShell() = default;
+
+  // The activation's window steps, in the order the run calls them. A shell
+  // without a window leaves them as they are.
+  virtual void Maximize() {}
+  virtual void HideCursor() {}
+  // Shows the title picture for `seconds`; false when the saver ended meanwhile.
+  virtual bool ShowTitleScreen(int /*seconds*/) { return true; }
+  virtual void ShowCourse() {}
+  virtual void LayOut() {}
+
+  // The visible course picture has changed: after a frame, and after each
+  // step of an iris wipe (then no event loop may run until the wipe is over).
+  virtual void ShowPicture(const gfx::Bitmap& picture, bool irisStep) = 0;
+  // Holds the thread between two iris steps.
+  virtual void Sleep(std::chrono::milliseconds) {}
+
+  // Starts a cue; one that is playing stops. May throw.
+  virtual void PlayCue(std::string_view name) = 0;
+
+  // The tip's title, line by line, then its text (UTF-8). The title stays
+  // when the text cannot be read.
+  virtual void ShowTipTitle(const std::vector<std::string>& /*lines*/) {}
+  virtual void ShowTipText(const std::string& /*text*/) {}
+
+  // Milliseconds on a monotonic clock.
+  virtual int64_t NowMs() = 0;
+
+  // The frame timer is off while a sprite's sheet is rebuilt.
+  virtual void StopTimer() {}
+  virtual void StartTimer() {}
+};
+
+}  // namespace lw

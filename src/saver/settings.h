@@ -1,0 +1,25 @@
+// The saver's settings, read once at start from section Config of
+// PARVISTA.INI and handed to the saver's run and the dialog.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace lw {
+
+inline constexpr int16_t kDefaultChangeMinutes = 2;
+inline constexpr int16_t kDefaultPudgettBadness = 50;
+inline constexpr int16_t kDefaultSoundFlag = 1;
+inline constexpr const char* kDefaultTipPath = "c:\\parvista\\";
+
+// Whatever the settings say, the running scene plays with this badness.
+inline constexpr int16_t kPlayBadness = 50;
+
+struct Settings {
+  int16_t changeMinutes = kDefaultChangeMinutes;    // minutes between tip changes
+  int16_t pudgettBadness = kDefaultPudgettBadness;  // how badly the golfer plays
+  int16_t soundFlag = kDefaultSoundFlag;            // 1 = sound cues on, anything else off
+  std::string tipPath = kDefaultTipPath;            // prefix of the tip and cue file names, at most 255 characters
+  int scale = 0;                                    // 0 automatic, 1 to 8 fixed; only read, never written
+};
+
+}  // namespace lw

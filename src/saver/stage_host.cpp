@@ -1,0 +1,101 @@
+#include "saver/stage_host.h"
+
+#include "scene/sheets.h"
+#include "sprite/compositor.h"
+#include "sprite/iris.h"
+#include "sprite/resource_bitmap.h"
+#include "sprite/scene_sprites.h"
+
+namespace lw {
+namespace {
+
+std::string Quoted(std::string_view s) { return "\"" + std::string(s) + "\""; }
+
+}  // namespace
+
+StageHost::StageHost(Owner& owner, bool compose) : owner_(owner), compose_(compose) {
+  // The course picture of the window's design.
+  stage_.imgGolfGreen.Assign(*LoadResourceBitmap("COURSE"));
+}
+
+void StageHost::CopyBackground() { lw::CopyBackground(stage_); }
+
+void StageHost::CreateSprites() {
+  ReleaseSprites();
+  golferSheet_ = kFirstGolferSheet;
+  findSheet_ = kFirstFindSheet;
+  if (compose_) CreateSceneSprites(stage_);
+}
+
+void StageHost::ReleaseSprites() { ReleaseSceneSprites(stage_); }
+
+void StageHost::PlayCue(std::string_view name) {
+  events_.push_back("{\"cue\":" + Quoted(name) + "}");
+  owner_.PlayCue(name);
+}
+
+void StageHost::Rebuild(SpriteId id, std::string_view resource) {
+  if (!compose_) return;
+  // The timer stays off while the old sprite is gone and the new one is built.
+  owner_.StopTimer();
+  auto& sprite = stage_.Sprite(id);
+  sprite.reset();
+  sprite = TSprite::CreateFromResource(resource);
+  owner_.StartTimer();
+}
+
+void StageHost::SetGolferSheet(int16_t sheet) {
+  events_.push_back("{\"sheet\":" + std::to_string(sheet) + "}");
+  const std::string_view name = GolferSheetName(sheet);
+  if (name.empty()) return;
+  golferSheet_ = sheet;
+  Rebuild(SpriteId::sprGolfer, name);
+}
+
+void StageHost::SetFindSheet(int16_t kind) {
+  events_.push_back("{\"findSheet\":" + std::to_string(kind) + "}");
+  const std::string_view name = FindSheetName(kind);
+  if (name.empty()) return;
+  findSheet_ = kind;
+  Rebuild(SpriteId::sprFind, name);
+}
+
+uint32_t StageHost::BackgroundPixel(int x, int y) { return stage_.imgBack.GetCanvas().Pixel(x, y); }
+
+void StageHost::RestoreBackground() {
+  if (compose_) lw::RestoreBackground(stage_);
+}
+
+void StageHost::DrawScene() {
+  if (compose_) {
+    drawn_ = lw::DrawScene(stage_, *state_);
+  } else {
+    BuildDrawList(*state_, drawn_);
+  }
+  drewThisTick_ = true;
+}
+
+void StageHost::ShowScene() {
+  if (!compose_) return;
+  lw::ShowScene(stage_);
+  owner_.PictureChanged(false);
+}
+
+void StageHost::IrisClose() {
+  events_.push_back("{\"iris\":\"close\",\"steps\":" + std::to_string(kIrisSteps) + "}");
+  if (compose_) lw::IrisClose(stage_, *state_, [this] { owner_.PictureChanged(true); });
+}
+
+void StageHost::IrisOpen() {
+  // The tick resets the scene between the two wipes, and only there.
+  events_.push_back("{\"reset\":1}");
+  events_.push_back("{\"iris\":\"open\",\"steps\":" + std::to_string(kIrisSteps) + "}");
+  if (compose_) lw::IrisOpen(stage_, [this] { owner_.PictureChanged(true); });
+}
+
+void StageHost::LoadTip(int16_t tip) {
+  events_.push_back("{\"tip\":" + std::to_string(tip) + "}");
+  owner_.LoadTip(tip);
+}
+
+}  // namespace lw

@@ -1,0 +1,78 @@
+#include "scrn/window_shell.h"
+
+#include <QTimer>
+#include <thread>
+
+#include "saver/layout.h"
+#include "scrn/forms.h"
+#include "scrn/image_view.h"
+#include "scrn/memo.h"
+#include "scrn/qt_geometry.h"
+#include "scrn/scaling.h"
+#include "scrn/scrn_frm.h"
+#include "scrn/tip_memos.h"
+#include "scrn/title_screen.h"
+#include "sound/cue_player.h"
+
+namespace lw {
+
+WindowShell::WindowShell(TScrnFrm& frm) : frm_(frm) { clock_.start(); }
+
+bool WindowShell::Ended() const { return !frm_.isVisible() || Terminating(); }
+
+void WindowShell::Maximize() {
+  if (frm_.HackMode()) return;  // a hack's view scales the whole window instead
+  frm_.setWindowState(frm_.windowState() | Qt::WindowFullScreen);
+  ApplyScreenScale(frm_, frm_.ScreenSize());
+}
+
+void WindowShell::HideCursor() {
+  if (!frm_.HackMode()) frm_.setCursor(Qt::BlankCursor);
+}
+
+bool WindowShell::ShowTitleScreen(int seconds) {
+  lw::ShowTitleScreen(frm_.imgTitle, frm_.Credits, frm_.ScreenSize(), seconds, [this] { return Ended(); });
+  return !Ended();
+}
+
+void WindowShell::ShowCourse() {
+  frm_.imgGolfGreen->show();
+  frm_.TipTitle->show();
+  frm_.TipText->show();
+}
+
+void WindowShell::LayOut() {
+  const CourseLayout l =
+      LayOutCourse(ToSize(frm_.ScreenSize()), ToSize(frm_.imgGolfGreen->size()), ToSize(frm_.TipTitle->size()));
+  frm_.imgGolfGreen->move(ToQPoint(l.green));
+  frm_.TipTitle->move(ToQPoint(l.tipTitle));
+  frm_.TipText->move(ToQPoint(l.tipText));
+  frm_.TipTitle->raise();
+  frm_.TipText->raise();
+}
+
+void WindowShell::ShowPicture(const gfx::Bitmap&, bool irisStep) {
+  // imgGolfGreen wraps the course picture's pixels.
+  if (!irisStep) {
+    frm_.imgGolfGreen->update();
+    return;
+  }
+  frm_.imgGolfGreen->repaint();
+  if (wipeStepShown) wipeStepShown();  // a daemon's window shows the step too
+}
+
+void WindowShell::Sleep(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
+
+void WindowShell::PlayCue(std::string_view name) { frm_.MediaPlayer1->PlayCue(name); }
+
+void WindowShell::ShowTipTitle(const std::vector<std::string>& lines) { SetTipTitle(frm_.TipTitle, lines); }
+
+void WindowShell::ShowTipText(const std::string& text) { SetTipText(frm_.TipText, text); }
+
+int64_t WindowShell::NowMs() { return clock_.elapsed(); }
+
+void WindowShell::StopTimer() { frm_.tmrTick->stop(); }
+
+void WindowShell::StartTimer() { frm_.tmrTick->start(); }
+
+}  // namespace lw
