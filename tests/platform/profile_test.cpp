@@ -63,7 +63,9 @@ TEST(ProfileWrite, KeepsEveryOtherByte) {
   const WriteCase cases[] = {
       {"new file uses CRLF", "", "K", "1", "[Config]\r\nK=1\r\n"},
       {"replace in place", "; top\r\n[Config]\r\nA=1\r\nK = old  \r\nB=2\r\n", "K", "7",
-       "; top\r\n[Config]\r\nA=1\r\nK =7\r\nB=2\r\n"},
+       "; top\r\n[Config]\r\nA=1\r\nK=7\r\nB=2\r\n"},
+      {"blanks around the key and = go", "[Config]\n \tChangeMinutes\t = 5 \nB=2\n", "ChangeMinutes", "7",
+       "[Config]\nChangeMinutes=7\nB=2\n"},
       {"replace keeps the file's key case", "[config]\nchangeminutes=1\n", "ChangeMinutes", "9",
        "[config]\nchangeminutes=9\n"},
       {"new key at end of section", "[Config]\nA=1\n\n[Other]\nX=1\n", "K", "2",
@@ -157,7 +159,7 @@ TEST_F(ProfileFileTest, UpdatesAFileWrittenOnWindows) {
   ini.WriteInteger("Config", "ChangeMinutes", 12);
   ini.WriteInteger("Config", "PudgettBadness", -3);
   EXPECT_EQ(Get(),
-            "; Linkwise settings\r\n[config]\r\nchangeminutes =12\r\nSOUNDFLAG=1\r\n"
+            "; Linkwise settings\r\n[config]\r\nchangeminutes=12\r\nSOUNDFLAG=1\r\n"
             "TIPPATH=\"D:\\Golf Tips\\\"\r\nPudgettBadness=-3\r\n\r\n[Other]\r\nx=1\r\n");
 }
 

@@ -62,7 +62,6 @@ struct Parsed {
   Kind kind = Kind::Other;
   std::string_view name;   // section or key name
   std::string_view value;  // key value, trimmed, quotes removed
-  std::size_t eq = 0;      // offset of '=' in the line
 };
 
 Parsed ParseLine(std::string_view line) {
@@ -78,7 +77,6 @@ Parsed ParseLine(std::string_view line) {
   std::size_t eq = line.find('=');
   if (eq == std::string_view::npos) return p;
   p.kind = Kind::Key;
-  p.eq = eq;
   p.name = Trim(line.substr(0, eq));
   std::string_view v = Trim(line.substr(eq + 1));
   if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
@@ -209,9 +207,11 @@ std::string SetProfileValue(std::string_view text, std::string_view section, std
   Location loc = Locate(text, lines, section, key);
   std::string out;
   if (loc.key) {
+    // As Windows writes it: the file's own spelling of the key, no blanks, "=", the value.
     const Line& l = lines[*loc.key];
-    std::size_t eq = l.begin + ParseLine(text.substr(l.begin, l.end - l.begin)).eq;
-    out.append(text.substr(0, eq + 1));
+    out.append(text.substr(0, l.begin));
+    out.append(ParseLine(text.substr(l.begin, l.end - l.begin)).name);
+    out.append("=");
     out.append(value);
     out.append(text.substr(l.end));
     return out;

@@ -8,7 +8,8 @@
 // non-blank character is ';' is a comment; lines before the first section are
 // ignored; the first of two equal sections or keys wins.
 //
-// Writing: the key's line is replaced in place and every other byte stays; a
+// Writing: the key's line becomes key=value, the key spelt as in the file
+// with no blanks around it, keeping its line end, and every other byte stays; a
 // new key goes after the last line of its section; a missing section goes at
 // the end; a missing file is created. New lines use the file's own line end
 // (CRLF for a new file). The new file replaces the old one atomically.
