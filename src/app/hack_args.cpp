@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/mode.h"
+
 namespace lw {
 namespace {
 
@@ -40,6 +42,7 @@ std::optional<NativeWindowId> ParseWindowId(std::string_view text) {
 std::optional<HackOptions> ParseHackArgs(const std::vector<std::string>& params, const char* envWindow) {
   // 0 when the environment names no window.
   const NativeWindowId daemonWindow = envWindow ? ParseWindowId(envWindow).value_or(0) : 0;
+  if (IsSaverMode(params)) return std::nullopt;
   HackOptions o;
   if (params.empty()) {
     if (daemonWindow == 0) return std::nullopt;

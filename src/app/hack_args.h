@@ -1,7 +1,8 @@
 // The screen-saver daemon's command line. A daemon starts its hacks with
 // -root (its own window then comes in $XSCREENSAVER_WINDOW) or with
 // -window-id ID; a preview may give only the environment variable. These
-// switches are looked at before the mode test; anything else goes there.
+// switches count only where the mode test would not choose the saver: a
+// first parameter "/S" runs the saver whatever follows it.
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -25,11 +26,12 @@ struct HackOptions {
 // A window id in decimal or 0x hex; nullopt for anything else (0 included).
 std::optional<NativeWindowId> ParseWindowId(std::string_view text);
 
-// Hack mode when a parameter is -root or -window-id (also with two dashes),
-// or when there is no parameter and envWindow (the value of
-// $XSCREENSAVER_WINDOW, null when unset) names a window. Under -root the
-// daemon's window in envWindow is used when it names one. Returns nullopt for
-// every other command line, which then goes to the mode test unchanged.
+// Hack mode when the first parameter is not the saver's "/S" and a parameter
+// is -root or -window-id (also with two dashes), or when there is no
+// parameter and envWindow (the value of $XSCREENSAVER_WINDOW, null when
+// unset) names a window. Under -root the daemon's window in envWindow is used
+// when it names one. Returns nullopt for every other command line, which then
+// goes to the mode test unchanged.
 std::optional<HackOptions> ParseHackArgs(const std::vector<std::string>& params, const char* envWindow);
 
 }  // namespace lw

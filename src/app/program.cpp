@@ -1,6 +1,5 @@
 #include "app/program.h"
 
-#include <QStringList>
 #include <algorithm>
 #include <cstdlib>
 
@@ -13,6 +12,7 @@
 #include "saver/settings_file.h"
 #include "app/instance_lock.h"
 #include "app/mode.h"
+#include "app/mode_report.h"
 #include "app/signal_watch.h"
 #include "cfg/cfg_frm.h"
 #include "scrn/forms.h"
@@ -59,23 +59,26 @@ void ShowMainWindow(bool saverMode) {
 int RunProgram(int argc, char** argv) {
   CatchTerminationSignals();
   RunDirectoryUnit();
-  // A screen-saver daemon's command line comes before the mode test.
-  const std::vector<std::string> given(argv + std::min(argc, 1), argv + argc);
-  if (auto hack = ParseHackArgs(given, std::getenv("XSCREENSAVER_WINDOW"))) return RunHack(*hack, argc, argv);
+  // The parameters as the program received them: the application object
+  // takes its own options (-reverse, -style, ...) out of argv.
+  const std::vector<std::string> params(argv + std::min(argc, 1), argv + argc);
+  // A screen-saver daemon's command line, unless the first parameter is "/S".
+  if (auto hack = ParseHackArgs(params, std::getenv("XSCREENSAVER_WINDOW"))) {
+    if (ReportMode("hack")) return 0;
+    return RunHack(*hack, argc, argv);
+  }
   // Before the application connects to the display: a second start does nothing.
   InstanceLock lock;
   if (!lock.Acquire()) return 0;
 
-  if (IsSaverMode(given)) UseScreenPixels();
+  const bool saverMode = IsSaverMode(params);
+  if (saverMode) UseScreenPixels();
   LwApplication app(argc, argv);
   ErrorUnit errorUnit(app);
   SignalWatch signalWatch;
 
   settings = ReadSettings();
-  QStringList args = QCoreApplication::arguments();
-  std::vector<std::string> params;
-  for (qsizetype i = 1; i < args.size(); ++i) params.push_back(args[i].toStdString());
-  const bool saverMode = IsSaverMode(params);
+  if (ReportMode(saverMode ? "saver" : "dialog")) return 0;
 
   Windows windows = CreateWindows(saverMode);
   ShowMainWindow(saverMode);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -62,7 +63,8 @@ protected:
             "QT_QPA_PLATFORM=offscreen"};
     for (char** e = environ; *e; ++e) {
       std::string s(*e);
-      if (s.rfind("XDG_RUNTIME_DIR=", 0) && s.rfind("XDG_CONFIG_HOME=", 0) && s.rfind("QT_QPA_PLATFORM=", 0))
+      if (s.rfind("XDG_RUNTIME_DIR=", 0) && s.rfind("XDG_CONFIG_HOME=", 0) && s.rfind("QT_QPA_PLATFORM=", 0) &&
+          s.rfind("XSCREENSAVER_WINDOW=", 0) && s.rfind("LINKWISE_REPORT_MODE=", 0))
         env_.push_back(s);
     }
   }
@@ -73,15 +75,22 @@ protected:
     }
     fs::remove_all(root_);
   }
-  pid_t Start(std::vector<std::string> args) {
+  // extraEnv joins the environment; errFile, when given, takes standard error.
+  pid_t Start(std::vector<std::string> args, std::vector<std::string> extraEnv = {}, const char* errFile = nullptr) {
     args.insert(args.begin(), LINKWISE_EXE);
+    std::vector<std::string> env = env_;
+    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
     std::vector<char*> argv, envp;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
-    for (auto& e : env_) envp.push_back(e.data());
+    for (auto& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (errFile) posix_spawn_file_actions_addopen(&actions, 2, errFile, O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = -1;
-    EXPECT_EQ(posix_spawn(&pid, LINKWISE_EXE, nullptr, nullptr, argv.data(), envp.data()), 0);
+    EXPECT_EQ(posix_spawn(&pid, LINKWISE_EXE, &actions, nullptr, argv.data(), envp.data()), 0);
+    posix_spawn_file_actions_destroy(&actions);
     started_.push_back(pid);
     return pid;
   }
@@ -120,6 +129,43 @@ protected:
   std::vector<std::string> env_;
   std::vector<pid_t> started_;
 };
+
+// The mode test reads the parameters as the process got them, before the
+// application object takes its own options out; "/S" first wins over the
+// daemon's switches. The process names its mode and ends (LINKWISE_REPORT_MODE).
+TEST_F(ProcessTest, TheCommandLineAsGivenChoosesTheMode) {
+  const struct {
+    std::vector<std::string> args;
+    const char* daemonWindow;  // $XSCREENSAVER_WINDOW, or unset
+    const char* mode;
+  } cases[] = {
+      {{}, nullptr, "dialog"},
+      {{"/S"}, nullptr, "saver"},
+      {{"/s"}, nullptr, "saver"},
+      {{"-reverse", "/S"}, nullptr, "dialog"},
+      {{"/S", "-root"}, "0x600001", "saver"},
+      {{"/S", "-window-id"}, nullptr, "saver"},
+      {{"-root"}, nullptr, "hack"},
+      {{"-window-id", "0x400007"}, nullptr, "hack"},
+      {{"/c", "-root"}, nullptr, "hack"},
+      {{}, "0x600001", "hack"},
+  };
+  const fs::path err = root_ / "stderr";
+  for (const auto& c : cases) {
+    std::string line;
+    for (const auto& a : c.args) line += a + ' ';
+    SCOPED_TRACE(line + (c.daemonWindow ? std::string("with a daemon window") : "alone"));
+    std::vector<std::string> extra = {"LINKWISE_REPORT_MODE=1"};
+    if (c.daemonWindow) extra.push_back(std::string("XSCREENSAVER_WINDOW=") + c.daemonWindow);
+    const pid_t p = Start(c.args, extra, err.c_str());
+    ASSERT_EQ(WaitExit(p, 20s), 0);
+    // The report is the last line; Qt may warn before it.
+    std::ifstream in(err);
+    std::string mode;
+    for (std::string l; std::getline(in, l);) mode = l;
+    EXPECT_EQ(mode, c.mode);
+  }
+}
 
 TEST_F(ProcessTest, ASecondStartDoesNothingAndTheFirstRunsOn) {
   const pid_t first = Start({"/S"});

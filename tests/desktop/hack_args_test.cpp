@@ -55,6 +55,12 @@ TEST(HackArgs, TheDaemonsCommandLinesAndEverythingThatGoesToTheModeTest) {
       // Without a window switch the mode test decides, "/S" included.
       {{"/S"}, "0x600001", false, 0, {}, {}, false},
       {{"/s", "-sound"}, nullptr, false, 0, {}, {}, false},
+      // After a first "/S" the saver runs: the window switches are ignored there.
+      {{"/S", "-root"}, "0x600001", false, 0, {}, {}, false},
+      {{"/s", "-window-id"}, nullptr, false, 0, {}, {}, false},
+      {{"/S", "-window-id", "0x400007"}, nullptr, false, 0, {}, {}, false},
+      // Any other first parameter leaves them to count.
+      {{"/c", "-root"}, nullptr, true, 0, {}, {}, false},
       {{"-change-minutes", "5"}, "0x600001", false, 0, {}, {}, false},
       {{"root"}, nullptr, false, 0, {}, {}, false},
       {{"/root"}, nullptr, false, 0, {}, {}, false},
