@@ -10,10 +10,11 @@ CMAKE_FLAGS ?=
 all: build
 
 deps:
-	@scripts/deps.sh
+	@scripts/deps.sh run
 
+# Quiet when it works; the whole output when it does not.
 configure: deps
-	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS) >/dev/null
+	@scripts/configure.sh $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -21,8 +22,10 @@ build: configure
 run: build
 	$(BUILD)/bin/linkwise /S
 
-# Every test: the normal build, the sanitizer build and the short fuzz runs.
-test: deps
+# Every test: the normal build, the core without Qt, the sanitizer build and
+# the short fuzz runs. It installs what the tests need beyond a build.
+test:
+	@scripts/deps.sh test
 	@scripts/test.sh
 
 # Only the normal build's tests.
@@ -36,4 +39,4 @@ package: build
 	@cd $(BUILD) && cpack -G DEB
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz build-core

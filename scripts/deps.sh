@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need.
-# As root it installs what is missing; otherwise it prints the one apt-get line and fails.
+# deps.sh [run|test|core]: installs the Debian packages one command needs.
+#   run  (the default): what building and running the saver need;
+#   test: that, and what the tests add (clang and its sanitizer runtime for
+#         the fuzz targets, Xvfb, PulseAudio, the benchmark library, ...);
+#   core: only the compiler, CMake and GoogleTest, for a build without Qt.
+# As root it installs what is missing; otherwise it prints the one apt-get
+# line and fails.
 set -euo pipefail
-PKGS=(
-  cmake make g++ pkg-config
+CORE=(cmake make g++ pkg-config libgtest-dev libgmock-dev)
+RUN=(
+  "${CORE[@]}"
   qt6-base-dev qt6-base-private-dev libgl-dev
   libsdl2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libxcb1-dev
+  fonts-dejavu-core
+)
+TEST=(
+  "${RUN[@]}"
+  libbenchmark-dev
   clang libclang-rt-14-dev
-  libx11-dev libxcb1-dev
+  libx11-dev
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
   dpkg-dev file
-  fonts-dejavu-core
 )
+case "${1:-run}" in
+  run) PKGS=("${RUN[@]}") ;;
+  test) PKGS=("${TEST[@]}") ;;
+  core) PKGS=("${CORE[@]}") ;;
+  *) echo "usage: $0 [run|test|core]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PKGS[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

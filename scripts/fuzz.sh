@@ -4,8 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 SECONDS_EACH=${1:-20}
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
-cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-  -DCMAKE_CXX_COMPILER=clang++ -DLINKWISE_FUZZ=ON -DLINKWISE_GUI=OFF >/dev/null
+scripts/configure.sh build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
+  -DCMAKE_CXX_COMPILER=clang++ -DLINKWISE_FUZZ=ON -DLINKWISE_GUI=OFF
 cmake --build build-fuzz -j "$JOBS" --target fuzz_targets
 shopt -s nullglob
 for f in build-fuzz/fuzz/fuzz_*; do

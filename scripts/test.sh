@@ -10,13 +10,20 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 step() { printf '\n== %s ==\n' "$*"; }
 
 step "build"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKWISE_WERROR=ON >/dev/null
+scripts/configure.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKWISE_WERROR=ON
 cmake --build build -j "$JOBS"
 step "tests"
 (cd build && ctest --output-on-failure -j "$JOBS" --timeout 600)
 
+# The core on its own, in a clean tree: no Qt, no SDL, no X.
+step "core without Qt"
+rm -rf build-core
+scripts/configure.sh build-core -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKWISE_WERROR=ON -DLINKWISE_GUI=OFF
+cmake --build build-core -j "$JOBS"
+(cd build-core && ctest --output-on-failure -j "$JOBS" --timeout 600)
+
 step "sanitizer build"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DLINKWISE_WERROR=ON -DLINKWISE_SANITIZE=ON >/dev/null
+scripts/configure.sh build-asan -DCMAKE_BUILD_TYPE=Debug -DLINKWISE_WERROR=ON -DLINKWISE_SANITIZE=ON
 cmake --build build-asan -j "$JOBS"
 step "sanitizer tests"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
