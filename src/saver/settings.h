@@ -11,9 +11,6 @@ inline constexpr int16_t kDefaultPudgettBadness = 50;
 inline constexpr int16_t kDefaultSoundFlag = 1;
 inline constexpr const char* kDefaultTipPath = "c:\\parvista\\";
 
-// Whatever the settings say, the running scene plays with this badness.
-inline constexpr int16_t kPlayBadness = 50;
-
 struct Settings {
   int16_t changeMinutes = kDefaultChangeMinutes;    // minutes between tip changes
   int16_t pudgettBadness = kDefaultPudgettBadness;  // how badly the golfer plays
