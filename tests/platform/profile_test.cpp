@@ -46,6 +46,9 @@ TEST(ProfileRead, FollowsTheWindowsRules) {
       {"equals in value", "[Config]\nK=a=b\n", "Config", "K", "a=b"},
       {"line without equals", "[Config]\nK\n", "Config", "K", std::nullopt},
       {"empty file", "", "Config", "K", std::nullopt},
+      {"byte-order mark skipped", "\xEF\xBB\xBF[Config]\r\nK=1\r\n", "Config", "K", "1"},
+      {"byte-order mark before a key", "\xEF\xBB\xBF" "K=1\n[Config]\nK=2\n", "Config", "K", "2"},
+      {"byte-order mark only at the start", "[Config]\n\xEF\xBB\xBFK=1\n", "Config", "K", std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(FindProfileValue(c.text, c.section, c.key), c.want) << c.name;
@@ -78,6 +81,9 @@ TEST(ProfileWrite, KeepsEveryOtherByte) {
       {"comment that looks like the key stays", "[Config]\n;K=1\n", "K", "5", "[Config]\n;K=1\nK=5\n"},
       {"trailing comment lines stay with section", "[Config]\nA=1\n; note\n", "K", "5",
        "[Config]\nA=1\n; note\nK=5\n"},
+      {"byte-order mark stays", "\xEF\xBB\xBF[Config]\nK=1\n", "K", "2", "\xEF\xBB\xBF[Config]\nK=2\n"},
+      {"byte-order mark, new key", "\xEF\xBB\xBF[Config]\nA=1\n", "K", "2", "\xEF\xBB\xBF[Config]\nA=1\nK=2\n"},
+      {"byte-order mark alone", "\xEF\xBB\xBF", "K", "1", "\xEF\xBB\xBF[Config]\r\nK=1\r\n"},
   };
   for (const auto& c : cases) EXPECT_EQ(SetProfileValue(c.before, "Config", c.key, c.value), c.after) << c.name;
 }
@@ -148,19 +154,22 @@ TEST_F(ProfileFileTest, ReadStringCutsAt255AndDefaultsOnlyWhenMissing) {
 }
 
 TEST_F(ProfileFileTest, UpdatesAFileWrittenOnWindows) {
-  const std::string windows =
-      "; Linkwise settings\r\n[config]\r\nchangeminutes = 0x0A\r\nSOUNDFLAG=1\r\n"
-      "TIPPATH=\"D:\\Golf Tips\\\"\r\n\r\n[Other]\r\nx=1\r\n";
-  Put(windows);
-  TIniFile ini("PARVISTA.INI");
-  EXPECT_EQ(ini.ReadInteger("Config", "ChangeMinutes", 2), 10);
-  EXPECT_EQ(ini.ReadInteger("Config", "SoundFlag", 0), 1);
-  EXPECT_EQ(ini.ReadString("Config", "TipPath", ""), "D:\\Golf Tips\\");
-  ini.WriteInteger("Config", "ChangeMinutes", 12);
-  ini.WriteInteger("Config", "PudgettBadness", -3);
-  EXPECT_EQ(Get(),
-            "; Linkwise settings\r\n[config]\r\nchangeminutes=12\r\nSOUNDFLAG=1\r\n"
-            "TIPPATH=\"D:\\Golf Tips\\\"\r\nPudgettBadness=-3\r\n\r\n[Other]\r\nx=1\r\n");
+  // Notepad and other editors there may start the file with a UTF-8 byte-order mark.
+  for (const std::string bom : {"", "\xEF\xBB\xBF"}) {
+    SCOPED_TRACE(bom.empty() ? "no byte-order mark" : "byte-order mark");
+    const std::string windows =
+        bom + "; Linkwise settings\r\n[config]\r\nchangeminutes = 0x0A\r\nSOUNDFLAG=1\r\n"
+        "TIPPATH=\"D:\\Golf Tips\\\"\r\n\r\n[Other]\r\nx=1\r\n";
+    Put(windows);
+    TIniFile ini("PARVISTA.INI");
+    EXPECT_EQ(ini.ReadInteger("Config", "ChangeMinutes", 2), 10);
+    EXPECT_EQ(ini.ReadInteger("Config", "SoundFlag", 0), 1);
+    EXPECT_EQ(ini.ReadString("Config", "TipPath", ""), "D:\\Golf Tips\\");
+    ini.WriteInteger("Config", "ChangeMinutes", 12);
+    ini.WriteInteger("Config", "PudgettBadness", -3);
+    EXPECT_EQ(Get(), bom + "; Linkwise settings\r\n[config]\r\nchangeminutes=12\r\nSOUNDFLAG=1\r\n"
+                           "TIPPATH=\"D:\\Golf Tips\\\"\r\nPudgettBadness=-3\r\n\r\n[Other]\r\nx=1\r\n");
+  }
 }
 
 TEST_F(ProfileFileTest, WriteCreatesDirectoryAndFileAndLeavesNoTemporary) {

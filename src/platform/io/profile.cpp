@@ -40,6 +40,14 @@ std::vector<Line> SplitLines(std::string_view t) {
   return lines;
 }
 
+// Editors on Windows start UTF-8 files with a byte-order mark.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+std::string_view WithoutBom(std::string_view text) {
+  if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+  return text;
+}
+
 bool Blank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view Trim(std::string_view s) {
@@ -193,6 +201,7 @@ fs::path ProfilePath(std::string_view fileName) {
 
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
                                             std::string_view key) {
+  text = WithoutBom(text);
   std::vector<Line> lines = SplitLines(text);
   Location loc = Locate(text, lines, section, key);
   if (!loc.key) return std::nullopt;
@@ -202,10 +211,12 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 
 std::string SetProfileValue(std::string_view text, std::string_view section, std::string_view key,
                             std::string_view value) {
+  // A byte-order mark is no part of the first line, and stays where it is.
+  std::string out(text.substr(0, text.size() - WithoutBom(text).size()));
+  text = WithoutBom(text);
   std::vector<Line> lines = SplitLines(text);
   const std::string eol(LineEnd(text, lines));
   Location loc = Locate(text, lines, section, key);
-  std::string out;
   if (loc.key) {
     // As Windows writes it: the file's own spelling of the key, no blanks, "=", the value.
     const Line& l = lines[*loc.key];

@@ -6,13 +6,15 @@
 // all end a line; spaces and tabs around names and values are trimmed and one
 // pair of matching outer quotes is removed from a value; a line whose first
 // non-blank character is ';' is a comment; lines before the first section are
-// ignored; the first of two equal sections or keys wins.
+// ignored; the first of two equal sections or keys wins. A UTF-8 byte-order
+// mark at the start of the file is skipped.
 //
 // Writing: the key's line becomes key=value, the key spelt as in the file
 // with no blanks around it, keeping its line end, and every other byte stays; a
 // new key goes after the last line of its section; a missing section goes at
 // the end; a missing file is created. New lines use the file's own line end
-// (CRLF for a new file). The new file replaces the old one atomically.
+// (CRLF for a new file); a byte-order mark at the start stays. The new file
+// replaces the old one atomically.
 #pragma once
 #include <cstdint>
 #include <filesystem>
