@@ -1,9 +1,21 @@
 #include "saver/saver_run.h"
 
+#include <cstdio>
+
 #include "platform/io/tip_library.h"
 #include "saver/timing.h"
 
 namespace lw {
+
+void SaverShell::ReportError(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "linkwise: %s\n", e.what());
+  } catch (...) {
+    std::fprintf(stderr, "linkwise: unknown error\n");
+  }
+}
 
 SaverRun::SaverRun(SaverShell& shell, RandomSource& rng, RunOptions options)
     : shell_(shell), rng_(rng), options_(options), host_(*this, options.compose), scene_(host_) {
@@ -28,7 +40,7 @@ void SaverRun::Activate(const Settings& settings, std::optional<uint32_t> seed) 
   seed_ = rng_.Seed();
   tipClock_ = TipClock(settings_.changeMinutes);
   tipClock_.Start(shell_.NowMs());
-  firstTip_ = scene_.DrawTip();
+  DrawFirstTip();
 
   host_.CopyBackground();
   scene_.soundFlag = settings_.soundFlag;
@@ -45,6 +57,19 @@ void SaverRun::Activate(const Settings& settings, std::optional<uint32_t> seed) 
   if (trace_) {
     *trace_ << HeaderLine(Header()) << '\n' << CurrentTickLine() << '\n';
     trace_->flush();
+  }
+}
+
+void SaverRun::DrawFirstTip() {
+  try {
+    firstTip_ = scene_.DrawTip();
+  } catch (...) {
+    // A saver that stands still for good is worse than one without a tip:
+    // the course is copied, the scene reset and the sprites made all the same.
+    firstTip_ = tipAsked_;
+    shell_.ShowTipTitle({});
+    shell_.ShowTipText({});
+    shell_.ReportError(std::current_exception());
   }
 }
 
@@ -90,6 +115,7 @@ void SaverRun::ReleaseSprites() {
 bool SaverRun::TipChangeDue() { return tipClock_.Due(shell_.NowMs()); }
 
 void SaverRun::LoadTip(int16_t tip) {
+  tipAsked_ = tip;
   if (!options_.readTips) return;
   lw::LoadTip(
       settings_.tipPath, tip, [this](const std::vector<std::string>& lines) { shell_.ShowTipTitle(lines); },

@@ -37,8 +37,9 @@ public:
   // Every step of the window's activation, in order: maximize, hide the
   // cursor, the title screen, the course and its layout, then the seed (the
   // clock's when none is given), the first tip, the clean background, a
-  // fresh scene at badness 50 and the fifteen sprites. Errors pass on and
-  // leave the remaining steps undone.
+  // fresh scene at badness 50 and the fifteen sprites. A first tip that
+  // cannot be read goes to the shell's ReportError, its panel is left empty
+  // and the steps after it still run; other errors pass on.
   void Activate(const Settings& settings, std::optional<uint32_t> seed = std::nullopt);
 
   // The frame tick and the end of a cue; both do nothing without sprites.
@@ -72,6 +73,7 @@ private:
   void StopTimer() override { shell_.StopTimer(); }
   void StartTimer() override { shell_.StartTimer(); }
 
+  void DrawFirstTip();
   void EndOfTick();
   // The events of the tick that ended stay readable until the next
   // notification or tick begins.
@@ -94,6 +96,7 @@ private:
   std::vector<std::pair<std::string, int64_t>> cueTicks_;
   uint32_t seed_ = 0;
   int16_t firstTip_ = 0;
+  int16_t tipAsked_ = 0;  // the tip LoadTip was called for last
   uint32_t activationRng_ = 0;
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ public:
   // when the text cannot be read.
   virtual void ShowTipTitle(const std::vector<std::string>& /*lines*/) {}
   virtual void ShowTipText(const std::string& /*text*/) {}
+
+  // An error the activation went on after. The shell reports it once, after
+  // the activation has returned; without a window it goes to standard error.
+  virtual void ReportError(std::exception_ptr error);
 
   // Milliseconds on a monotonic clock.
   virtual int64_t NowMs() = 0;

@@ -1,5 +1,6 @@
 #include "scrn/window_shell.h"
 
+#include <QMetaObject>
 #include <QTimer>
 #include <thread>
 
@@ -68,6 +69,13 @@ void WindowShell::PlayCue(std::string_view name) { frm_.MediaPlayer1->PlayCue(na
 void WindowShell::ShowTipTitle(const std::vector<std::string>& lines) { SetTipTitle(frm_.TipTitle, lines); }
 
 void WindowShell::ShowTipText(const std::string& text) { SetTipText(frm_.TipText, text); }
+
+void WindowShell::ReportError(std::exception_ptr error) {
+  // From an event of its own: the application's exception handler shows it
+  // once the activation has gone on to its end.
+  QMetaObject::invokeMethod(
+      &frm_, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
+}
 
 int64_t WindowShell::NowMs() { return clock_.elapsed(); }
 

@@ -1,14 +1,19 @@
 // The saver's run as a shell sees it: the activation's window steps in their
 // order before the scene's, a title that ends the saver leaving the rest
-// undone, and a notification recorded in the tick it came before.
+// undone, a first tip that cannot be read leaving the rest done, and a
+// notification recorded in the tick it came before.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "bitmap_resources.h"
+#include "platform/errors.h"
 #include "platform/io/dospath.h"
 #include "saver/saver_run.h"
+#include "tip_fixture.h"
 
 namespace lw {
 namespace {
@@ -29,8 +34,19 @@ public:
   void LayOut() override { calls.push_back("layout"); }
   void ShowPicture(const gfx::Bitmap&, bool irisStep) override { calls.push_back(irisStep ? "iris step" : "frame"); }
   void PlayCue(std::string_view name) override { calls.push_back("cue " + std::string(name)); }
-  void ShowTipTitle(const std::vector<std::string>&) override { calls.push_back("tip title"); }
-  void ShowTipText(const std::string&) override { calls.push_back("tip text"); }
+  void ShowTipTitle(const std::vector<std::string>& lines) override {
+    calls.push_back(lines.empty() ? "empty tip title" : "tip title");
+  }
+  void ShowTipText(const std::string& text) override { calls.push_back(text.empty() ? "empty tip text" : "tip text"); }
+  void ReportError(std::exception_ptr error) override {
+    try {
+      std::rethrow_exception(error);
+    } catch (const EInOutError&) {
+      calls.push_back("input/output error");
+    } catch (...) {
+      calls.push_back("other error");
+    }
+  }
   int64_t NowMs() override { return now; }
 };
 
@@ -67,6 +83,55 @@ TEST_F(SaverRunTest, ASaverEndedDuringTheTitleDoesNoMore) {
   run.Tick();
   run.Notify();
   EXPECT_EQ(run.TickNumber(), 0) << "no tick without sprites";
+}
+
+TEST_F(SaverRunTest, AFirstTipThatCannotBeReadIsReportedAndTheRestRuns) {
+  using test::FixtureLibrary;
+  using test::Table;
+  struct Broken {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    std::vector<std::string> tipCalls;  // what the shell sees of the first tip
+  };
+  const std::vector<std::string> failed{"empty tip title", "empty tip text", "input/output error"};
+  const Broken cases[] = {
+      {"missing", [](const std::filesystem::path& dir) { std::filesystem::remove_all(dir); }, failed},
+      {"a table short",
+       [](const std::filesystem::path& dir) {
+         FixtureLibrary{Table({1}), Table({2}), "Txy"}.WriteTo(dir);
+         std::filesystem::resize_file(dir / "TIPTITLE.PTR", 4 * kTipTableEntries - 1);
+       },
+       failed},
+      {"the text unreadable after its title",
+       // Every title reads "abcd"; every text starts before the file.
+       [](const std::filesystem::path& dir) { FixtureLibrary{Table({1}), Table({-2}), "abcd"}.WriteTo(dir); },
+       {"tip title", "empty tip title", "empty tip text", "input/output error"}},
+  };
+  for (const Broken& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir("first_tip");
+    c.make(dir.path());
+    Settings settings;
+    settings.tipPath = dir.prefix();
+    RecordingShell broken;
+    SaverRun run(broken, rng);
+    run.Activate(settings, 7u);
+    // The same run without reading tips: every step after the tip must match.
+    RecordingShell quietShell;
+    RandomSource quietRng;
+    SaverRun quiet(quietShell, quietRng, {true, false});
+    quiet.Activate(settings, 7u);
+
+    EXPECT_EQ(std::vector<std::string>(broken.calls.begin() + 5, broken.calls.end()), c.tipCalls);
+    EXPECT_TRUE(run.SpritesAlive());
+    EXPECT_EQ(run.Header().tip, quiet.Header().tip);
+    EXPECT_EQ(run.CurrentTickLine(), quiet.CurrentTickLine()) << "a step after the tip did not run";
+    for (int i = 0; i < 30; ++i) {
+      run.Tick();
+      quiet.Tick();
+    }
+    EXPECT_EQ(run.CurrentTickLine(), quiet.CurrentTickLine()) << "the scene did not play on alike";
+  }
 }
 
 TEST_F(SaverRunTest, ANotificationIsRecordedInTheTickItCameBefore) {
