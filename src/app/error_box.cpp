@@ -1,7 +1,10 @@
 #include "app/error_box.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <cstdio>
 #include <deque>
@@ -36,6 +39,50 @@ BoxState& State() {
   return s;
 }
 
+bool& OverTheSaver() {
+  static bool on = false;
+  return on;
+}
+
+// Ends a box's own loop when the window it watches is hidden or goes.
+class EndsWithWindow : public QObject {
+public:
+  EndsWithWindow(QWidget* window, QEventLoop& loop) : window_(window), loop_(loop) {
+    if (window_) window_->installEventFilter(this);
+  }
+  ~EndsWithWindow() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_.quit();
+    return false;
+  }
+
+private:
+  QPointer<QWidget> window_;
+  QEventLoop& loop_;
+};
+
+// Shows the box without blocking any window and waits for its button or the
+// main window's end.
+int RunUnblocking(QMessageBox& box) {
+  QEventLoop loop;
+  int result = QMessageBox::NoButton;
+  QObject::connect(&box, &QDialog::finished, &loop, [&](int r) {
+    result = r;
+    loop.quit();
+  });
+  QWidget* main = MainForm();
+  if (!main || !main->isVisible()) return box.exec();
+  EndsWithWindow ends(main, loop);
+  box.setWindowModality(Qt::NonModal);
+  box.show();
+  box.raise();
+  box.activateWindow();
+  loop.exec();
+  return result;
+}
+
 int ShowOne(const Pending& p) {
   BoxState& s = State();
   s.open = true;
@@ -43,12 +90,13 @@ int ShowOne(const Pending& p) {
   struct Closed {
     ~Closed() { State().open = false; }
   } closed;
+  // Standard error has it too: for a log, and for a box nobody reads.
+  std::fprintf(stderr, "linkwise: %s\n", p.text.c_str());
+  std::fflush(stderr);
   try {
     return Backend()->MessageDlg(p.text, p.type, p.buttons, p.help);
   } catch (...) {
     // The dialog's own error is dropped; the text still reaches the user.
-    std::fprintf(stderr, "%s: %s\n", p.caption.c_str(), p.text.c_str());
-    std::fflush(stderr);
     return Backend()->SystemBox(p.text, p.caption, kSystemModalStop);
   }
 }
@@ -91,7 +139,7 @@ int ErrorBoxBackend::MessageDlg(const std::string& text, TMsgDlgType type, unsig
   for (const auto& [bit, std] : map)
     if (buttons & bit) box.addButton(std);
   if (buttons == 0) box.addButton(QMessageBox::Ok);
-  switch (box.exec()) {
+  switch (OverTheSaver() ? RunUnblocking(box) : box.exec()) {
     case QMessageBox::Yes: return mrYes;
     case QMessageBox::No: return mrNo;
     case QMessageBox::Ok: return mrOk;
@@ -115,6 +163,8 @@ int ErrorBoxBackend::SystemBox(const std::string& text, const std::string& capti
   }
   return mrOk;
 }
+
+void SetErrorBoxesOverTheSaver(bool on) { OverTheSaver() = on; }
 
 void SetErrorBoxBackend(ErrorBoxBackend* backend) {
   static ErrorBoxBackend defaults;

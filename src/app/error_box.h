@@ -1,7 +1,8 @@
 // The error unit's message boxes. ErrorBox shows the message dialog, and
-// when that cannot be built, reports on standard error and in the simplest
-// box there is. One box at a time: while a box is open, a text that is
-// already shown or waiting is dropped, and any other text waits its turn.
+// when that cannot be built, the simplest box there is; every text shown
+// also goes to standard error. One box at a time: while a box is open, a
+// text that is already shown or waiting is dropped, and any other text
+// waits its turn.
 #pragma once
 #include <string>
 
@@ -31,6 +32,11 @@ public:
   virtual int SystemBox(const std::string& text, const std::string& caption, unsigned flags);
 };
 void SetErrorBoxBackend(ErrorBoxBackend* backend);  // nullptr: the default
+
+// Under "/S" a box must not keep the saver from ending: it blocks no other
+// window, so input anywhere still reaches the saver's watch, and it goes
+// when the main window closes.
+void SetErrorBoxesOverTheSaver(bool on);
 
 // Raises EAbort, showing nothing, once the application is terminating.
 int ErrorBox(const std::string& text, const char* caption, TMsgDlgType type, unsigned buttons,

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <dlfcn.h>
+#include <set>
 
 #include "app/application.h"
 #include "app/error_box.h"
@@ -32,8 +33,18 @@ std::string TExceptionHandler::ExceptionText(const std::exception& E) {
 
 void TExceptionHandler::ReportException(QObject*, const std::exception& E) { ShowError(ExceptionText(E)); }
 
-ErrorUnit::ErrorUnit(LwApplication& app) : app_(app), saved_(app.OnException()) {
-  app_.SetOnException(&TExceptionHandler::ReportException);
+void TExceptionHandler::ReportOnStandardError(QObject*, const std::exception& E) {
+  // A failing cue comes up again and again; the daemon's log needs it once.
+  static std::set<std::string> reported;
+  const std::string text = ExceptionText(E);
+  if (!reported.insert(text).second) return;
+  std::fprintf(stderr, "linkwise: %s\n", text.c_str());
+  std::fflush(stderr);
+}
+
+ErrorUnit::ErrorUnit(LwApplication& app, void (*handler)(QObject*, const std::exception&))
+    : app_(app), saved_(app.OnException()) {
+  app_.SetOnException(handler);
 }
 
 ErrorUnit::~ErrorUnit() { app_.SetOnException(saved_); }

@@ -25,13 +25,17 @@ public:
   static std::string ExceptionText(const std::exception& E);
   // The application's exception event: ShowError with that text.
   static void ReportException(QObject* Sender, const std::exception& E);
+  // A daemon's hack shows no window of its own: "linkwise: " and the text on
+  // standard error, once for each distinct text.
+  static void ReportOnStandardError(QObject* Sender, const std::exception& E);
 };
 
-// The error unit: installs ReportException as the application's exception
-// event and puts the earlier one back when it ends.
+// The error unit: installs ReportException (or the given handler) as the
+// application's exception event and puts the earlier one back when it ends.
 class ErrorUnit {
 public:
-  explicit ErrorUnit(LwApplication& app);
+  explicit ErrorUnit(LwApplication& app,
+                     void (*handler)(QObject*, const std::exception&) = &TExceptionHandler::ReportException);
   ~ErrorUnit();
   ErrorUnit(const ErrorUnit&) = delete;
   ErrorUnit& operator=(const ErrorUnit&) = delete;

@@ -31,7 +31,8 @@ int RunHack(const HackOptions& options, int argc, char** argv) {
   UseScreenPixels();
 
   LwApplication app(argc, argv);
-  ErrorUnit errorUnit(app);
+  // The daemon's windows are the only ones: errors go to its log.
+  ErrorUnit errorUnit(app, &TExceptionHandler::ReportOnStandardError);
   SignalWatch signalWatch;
 
   // Settings are only read here: processes on other monitors read them too.

@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "app/directory_unit.h"
+#include "app/error_box.h"
 #include "app/exception_handler.h"
 #include "app/hack_args.h"
 #include "app/hack_mode.h"
@@ -73,6 +74,7 @@ int RunProgram(int argc, char** argv) {
 
   const bool saverMode = IsSaverMode(params);
   if (saverMode) UseScreenPixels();
+  SetErrorBoxesOverTheSaver(saverMode);
   LwApplication app(argc, argv);
   ErrorUnit errorUnit(app);
   SignalWatch signalWatch;

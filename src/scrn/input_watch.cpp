@@ -46,6 +46,7 @@ void InputWatch::Resume() {
 }
 
 bool InputWatch::AimedAtSaver(QObject* o) const {
+  if (everyWindow_) return true;
   if (o == saver_->windowHandle()) return true;
   // The black covers on the other screens count as the saver window.
   return o->isWidgetType() && (static_cast<QWidget*>(o)->window() == saver_ ||

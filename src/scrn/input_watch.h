@@ -10,7 +10,8 @@
 //  - the application losing activation to another program. Activation
 //    moving between our own windows, such as an error box over the saver,
 //    keeps the application active and does not count.
-// Input aimed at another of our windows (an error box) does not end it.
+// Input aimed at another of our windows (an error box) ends it only when
+// every window counts (under "/S", where nothing may keep the saver up).
 // While paused (the saver's activation), an ending event is noted and acted
 // on at Resume, a deactivation only if the application is still inactive.
 #pragma once
@@ -36,6 +37,9 @@ public:
   bool Installed() const { return installed_; }
   QPoint StartCursorPos() const { return startCursorPos_; }
 
+  // Input aimed at any window of the program ends the saver too.
+  void SetEveryWindowCounts(bool on) { everyWindow_ = on; }
+
   void Pause();
   void Resume();
 
@@ -50,6 +54,7 @@ private:
   std::function<void()> endSaver_;
   QPoint startCursorPos_;
   bool installed_ = false;
+  bool everyWindow_ = false;
   bool paused_ = false;
   bool notedInput_ = false;
   bool notedDeactivation_ = false;

@@ -152,7 +152,12 @@ void TScrnFrm::FormShow() {
   const QPoint startCursorPos = QCursor::pos(screen());
   tmrTick->setInterval(kTickInterval);
   tmrTick->start();
-  if (!hackMode_) watch_->Install(startCursorPos);
+  if (!hackMode_) {
+    watch_->Install(startCursorPos);
+    // Under "/S" an error box over the saver must not keep it up; in a test
+    // run the dialog's user may answer the box.
+    watch_->SetEveryWindowCounts(IsMainForm(this));
+  }
   activatedThisShow_ = false;
   if (hackMode_) {
     // No window manager activates a hack's window.

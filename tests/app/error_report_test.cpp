@@ -1,3 +1,4 @@
+#include <QCursor>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,7 +14,10 @@
 #include "platform/errors.h"
 #include "scrn/forms.h"
 #include "scrn/scrn_frm.h"
+#include "saver/saver_run.h"
+#include "scrn/settings_values.h"
 #include "scrn/title_wait.h"
+#include "support/window_input.h"
 
 using namespace std::chrono_literals;
 
@@ -243,6 +247,99 @@ TEST_F(ErrorReportTest, TheSaverTicksOnUnderTheBoxOfAFailingTick) {
   EXPECT_GE(ticksUnderBox, 2) << "the ticks stopped under the box";
   EXPECT_EQ(backend.dialogs, std::vector<std::string>{"Cannot open PIPE.wav."});
   f.close();
+  SetTitleWaitLengthForTests(std::nullopt);
+}
+
+TEST_F(ErrorReportTest, AHackReportsEachTextOnceOnStandardError) {
+  testing::internal::CaptureStderr();
+  for (const char* what : {"Cannot play the sound file SUB.wav", "Cannot play the sound file SUB.wav",
+                           "no sound device: gone", "Cannot play the sound file SUB.wav"})
+    TExceptionHandler::ReportOnStandardError(nullptr, EMCIDeviceError(what));
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "linkwise: Cannot play the sound file SUB.wav.\nlinkwise: no sound device: gone.\n");
+  EXPECT_TRUE(backend.dialogs.empty()) << "a hack opened a box";
+}
+
+QMessageBox* OpenBox() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) return box;
+  return nullptr;
+}
+
+size_t Count(const std::string& text, const std::string& piece) {
+  size_t n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++n;
+  return n;
+}
+
+TEST_F(ErrorReportTest, UnderSlashSInputEndsTheSaverWhileAnErrorBoxIsOpen) {
+  // The activation cannot read its tip: one box comes up and the scene
+  // ticks on under it. Five pixels still do nothing; then a move over the
+  // saver or the box, or a key on the box, ends the saver, and the box goes.
+  SetErrorBoxBackend(nullptr);
+  SetErrorBoxesOverTheSaver(true);
+  SetTitleWaitLengthForTests(10ms);
+  const std::string tipPath = settings.tipPath;
+  settings.tipPath = "/nonexistent/linkwise/tips/";
+  const QPoint start(300, 200);
+  struct Input {
+    const char* name;
+    std::function<void(TScrnFrm&, QMessageBox&)> send;
+  };
+  const Input inputs[] = {
+      {"6 pixels over the saver", [&](TScrnFrm& f, QMessageBox&) { test::QueueMouseMove(f.windowHandle(), start + QPoint(6, 0)); }},
+      {"6 pixels over the box", [&](TScrnFrm&, QMessageBox& box) { test::QueueMouseMove(box.windowHandle(), start + QPoint(0, -6)); }},
+      {"a key on the box", [](TScrnFrm&, QMessageBox& box) { test::QueueKey(box.windowHandle(), Qt::Key_A, Qt::NoModifier, "a"); }},
+  };
+  for (const Input& input : inputs) {
+    SCOPED_TRACE(input.name);
+    QCursor::setPos(start);
+    test::Settle();
+    TScrnFrm f;
+    SetMainForm(&f);
+    // The box runs a loop of its own: the test acts from a timer inside it.
+    int stage = 0;
+    int64_t firstTick = 0;
+    bool stillUpAfterFive = false;
+    QTimer act;
+    act.setInterval(20);
+    QObject::connect(&act, &QTimer::timeout, [&] {
+      QMessageBox* box = OpenBox();
+      if (!box) return;
+      if (stage == 0) {
+        firstTick = f.Scene().TickNumber();
+        stage = 1;
+      } else if (stage == 1 && f.Scene().TickNumber() >= firstTick + 3) {
+        test::QueueMouseMove(f.windowHandle(), start + QPoint(5, -5));
+        stage = 2;
+      } else if (stage == 2) {
+        stillUpAfterFive = f.isVisible();
+        input.send(f, *box);
+        stage = 3;
+        act.stop();
+      }
+    });
+    // A box that input does not take away would hold the test in its loop.
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [&] {
+      if (QMessageBox* box = OpenBox()) box->reject();
+      f.close();
+    });
+    testing::internal::CaptureStderr();
+    giveUp.start(8000);
+    act.start();
+    f.Show();
+    QTRY_VERIFY_WITH_TIMEOUT(stage == 3 && !f.isVisible() && !OpenBox(), 10000);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(giveUp.isActive()) << "the input did not end the saver";
+    EXPECT_TRUE(stillUpAfterFive) << "five pixels ended it";
+    EXPECT_EQ(Count(err, "linkwise: Cannot open tip file"), 1u) << err;
+    SetMainForm(nullptr);
+    SetTerminating(false);
+  }
+  settings.tipPath = tipPath;
+  SetErrorBoxesOverTheSaver(false);
   SetTitleWaitLengthForTests(std::nullopt);
 }
 
