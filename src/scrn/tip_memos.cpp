@@ -1,6 +1,14 @@
 #include "scrn/tip_memos.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QPlainTextDocumentLayout>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <cmath>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextDocument>
@@ -59,6 +67,33 @@ void SetTipTitle(Memo* title, const std::vector<std::string>& lines) {
 void SetTipText(Memo* text, const std::string& tipText) {
   // The old edit control breaks lines at CR LF; here a line break is LF.
   text->setPlainText(QString::fromStdString(tipText).replace("\r\n", "\n"));
+  FitTipText(text);
+}
+
+void FitTipText(Memo* text) {
+  // The layout wraps at the viewport's width; a hidden memo may not have
+  // been told its size yet.
+  if (text->testAttribute(Qt::WA_PendingResizeEvent)) {
+    QResizeEvent e(text->size(), text->size());
+    QCoreApplication::sendEvent(text, &e);
+    text->setAttribute(Qt::WA_PendingResizeEvent, false);
+  }
+  QTextDocument* doc = text->document();
+  auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
+  qreal lines = 0;
+  int count = 0;
+  for (QTextBlock b = doc->begin(); b.isValid() && count < kTipTextMaxLines; b = b.next()) {
+    if (layout) layout->blockBoundingRect(b);  // lays the block out
+    const QTextLayout* tl = b.layout();
+    for (int i = 0; tl && i < tl->lineCount() && count < kTipTextMaxLines; ++i, ++count)
+      lines += tl->lineAt(i).height();
+  }
+  if (count == 0) lines = QFontMetricsF(text->font()).height();
+  // The frame, the document's margin above and below the lines, and the one
+  // pixel under them that the text edit wants before it needs no scrolling.
+  const int chrome = text->height() - text->contentsRect().height();
+  const int height = chrome + static_cast<int>(std::ceil(lines + 2 * doc->documentMargin())) + 1;
+  text->resize(text->width(), height);
 }
 
 void LoadTipIntoMemos(std::string_view tipPath, int16_t tip, Memo* title, Memo* text) {

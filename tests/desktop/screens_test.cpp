@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QFile>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -91,7 +92,10 @@ TEST_F(TwoScreens, TheCourseAndTheTipAreLaidOutInScaledUnits) {
     const QSize title = unscaled.TipTitle->size(), text = unscaled.TipText->size();
     EXPECT_EQ(f.TipTitle->size(), title * s);
     EXPECT_EQ(f.TipTitle->pos(), QPoint((3840 - title.width() * s) / 2, green.top()));
-    EXPECT_EQ(f.TipText->size(), text * s);
+    // The text memo is as tall as its tip's lines, at most the design's six.
+    EXPECT_EQ(f.TipText->width(), text.width() * s);
+    EXPECT_LE(f.TipText->height(), text.height() * s);
+    EXPECT_EQ(f.TipText->verticalScrollBar()->maximum(), 0) << "the tip does not fit its memo";
     EXPECT_EQ(f.TipText->pos(), QPoint(f.TipTitle->x(), green.top() + title.height() * s));
     for (auto [scaled, base] : {std::pair{f.TipTitle, unscaled.TipTitle}, {f.TipText, unscaled.TipText}}) {
       if (base->font().pixelSize() > 0)

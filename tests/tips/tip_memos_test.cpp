@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QScrollBar>
+#include <QTextCursor>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -73,6 +74,56 @@ TEST(TipMemos, TheSaverWindowUsesThePanelStyle) {
   EXPECT_EQ(form.TipText->font(), p.text.font());
 }
 
+// Visual lines of the text, counted by moving the cursor down.
+int ShownLines(const Memo& m) {
+  QTextCursor c(m.document());
+  int n = 1;
+  while (c.movePosition(QTextCursor::Down)) ++n;
+  return n;
+}
+
+TEST(TipMemos, TheTextMemoIsAsTallAsItsTip) {
+  // Breaks, wrapped words, and both; at most six lines are ever shown.
+  std::string paragraph;  // wraps to three lines at the panel's width
+  while (paragraph.size() < 170) paragraph += "Keep the grip light and the tempo even. ";
+  const std::string paragraphAndBreaks = paragraph + "\nA\nB\nC";
+  const std::pair<const char*, int> cases[] = {
+      {"Keep your head still.", 1},
+      {"", 1},
+      {"One.\nTwo.\nThree.", 3},
+      {paragraph.c_str(), 3},
+      {"1\n2\n3\n4\n5\n6", 6},
+      {paragraphAndBreaks.c_str(), 6},
+  };
+  Panel p;
+  const int fullHeight = TScrnFrm().TipText->height();
+  int lastHeight = 0, lastLines = 0;
+  for (const auto& [text, lines] : cases) {
+    SCOPED_TRACE(text);
+    SetTipText(&p.text, text);
+    ASSERT_EQ(ShownLines(p.text), lines) << "the case's text";
+    EXPECT_TRUE(p.TextFits());
+    // The last line is whole, and no room for another is left below it.
+    QTextCursor end(p.text.document());
+    end.movePosition(QTextCursor::End);
+    const int bottom = p.text.cursorRect(end).bottom();
+    const int room = p.text.viewport()->height() - bottom;
+    EXPECT_GE(room, 0) << "the last line is cut";
+    EXPECT_LT(room, p.text.fontMetrics().lineSpacing()) << "an empty line's room is left";
+    EXPECT_LE(p.text.height(), fullHeight);
+    if (lines > lastLines) {
+      EXPECT_GT(p.text.height(), lastHeight);
+    } else {
+      EXPECT_EQ(p.text.height(), lastHeight);
+    }
+    lastHeight = p.text.height();
+    lastLines = lines;
+  }
+  // Seven lines show six, as tall as six.
+  SetTipText(&p.text, "1\n2\n3\n4\n5\n6\n7");
+  EXPECT_EQ(p.text.height(), lastHeight);
+}
+
 // The longest title and text that tipc lets through must fit too.
 TEST(TipMemos, EveryTipFitsWithoutScrolling) {
   // Wide letters in words of a realistic length.
@@ -94,12 +145,14 @@ TEST(TipMemos, EveryTipFitsWithoutScrolling) {
   }
   for (const tipc::SourceTip& t : tipc::CompileTips(files, {kTipCount, true}).tips) tips.emplace_back(t.title, t.text);
 
-  Panel p;
+  Panel p, fitted;
   for (const auto& [title, text] : tips) {
     p.title.setPlainText(QString::fromStdString(title));
     p.text.setPlainText(QString::fromStdString(text));
     EXPECT_TRUE(p.TitleFits()) << title;
     EXPECT_TRUE(p.TextFits()) << text;
+    SetTipText(&fitted.text, text);  // and the memo cut to the tip's lines
+    EXPECT_TRUE(fitted.TextFits()) << text;
   }
 }
 
