@@ -19,7 +19,7 @@ TEST=(
   "${RUN[@]}"
   libbenchmark-dev
   clang libclang-rt-14-dev
-  libx11-dev
+  libx11-dev libxtst-dev
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
   dpkg-dev file

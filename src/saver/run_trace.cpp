@@ -1,6 +1,8 @@
 #include "saver/run_trace.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/io/dospath.h"
 #include "platform/runtime.h"
@@ -19,6 +21,16 @@ std::unique_ptr<std::ofstream> TraceFromEnvironment(SaverRun& run, const Setting
       HeaderCueOrder());
   run.TraceTo(file.get(), cues.HeaderTicks());
   return file;
+}
+
+std::optional<uint32_t> SeedFromEnvironment() {
+  const char* text = std::getenv("LINKWISE_SEED");
+  if (!text || !*text) return std::nullopt;
+  uint32_t seed = 0;
+  const char* end = text + std::strlen(text);
+  const auto [ptr, ec] = std::from_chars(text, end, seed);
+  if (ec != std::errc() || ptr != end) return std::nullopt;
+  return seed;
 }
 
 }  // namespace lw

@@ -208,7 +208,7 @@ void TScrnFrm::RunActivation() {
   finish();
 }
 
-void TScrnFrm::FormActivate() { run_->Activate(settings, TestSeed()); }
+void TScrnFrm::FormActivate() { run_->Activate(settings, TestSeed() ? TestSeed() : SeedFromEnvironment()); }
 
 void TScrnFrm::ReleaseSprites() {
   if (run_) run_->ReleaseSprites();

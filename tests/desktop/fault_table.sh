@@ -1,0 +1,288 @@
+#!/usr/bin/env bash
+# fault_table.sh LINKWISE X_TOOL DATA_DIR: the real program through a table
+# of faults. Each row runs under an X server of its own (and a PulseAudio
+# daemon of its own where sound is involved), with its own home and settings
+# file, and expects:
+#   - one clear message: under "/S" a box, whose text also reaches standard
+#     error; in hack mode one line on standard error and no window of its own;
+#   - the scene plays on: the saver's trace gains ticks after the fault;
+#   - input still ends the saver (an XTest move of 6 pixels or a key);
+#   - nothing written is lost: PARVISTA.INI has its bytes of before.
+# Every wait polls with a limit. Exit 77: skipped.
+set -uo pipefail
+lw=$(realpath "$1")
+xtool=$(realpath "$2")
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+[ -f "$3/TIPS.DAT" ] || { echo "SKIP: no tip library in $3"; exit 77; }
+data=$(realpath "$3")
+have_pulse=1
+command -v pulseaudio >/dev/null && command -v pactl >/dev/null || have_pulse=0
+
+work=$(mktemp -d)
+chmod 755 "$work"  # one row runs as another user
+cleanup() {
+  # Every row leaves its pids in its directory.
+  for f in "$work"/*/pids; do
+    [ -f "$f" ] || continue
+    while read -r p; do kill -9 "$p" 2>/dev/null || true; done <"$f"
+  done
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# With seed 6 the first cue (SWISH) comes in tick 63 and the next in tick 72.
+seed=6
+first_cue_tick=63
+
+# name      mode    expected message on standard error (extended regex)    input
+rows="
+tips-missing    saver   Cannot open tip file                   move
+tips-missing    hack    Cannot open tip file                   -
+table-short     saver   is shorter than                        key
+table-short     hack    is shorter than                        -
+cue-missing     saver   cannot play the sound file             move
+cue-missing     hack    cannot play the sound file             -
+no-sound        saver   no sound device                        key
+no-sound        hack    no sound device                        -
+server-killed   saver   -                                      move
+server-killed   hack    -                                      -
+x-gone          saver   -                                      -
+x-gone          hack    -                                      -
+ini-unwritable  dialog  Unable to write the settings file      -
+"
+
+# wait_for LIMIT_SECONDS COMMAND...: polls COMMAND every 0.1 s.
+wait_for() {
+  local limit=$1
+  shift
+  local end=$((SECONDS + limit))
+  while [ "$SECONDS" -le "$end" ]; do
+    "$@" && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+ticks() {
+  if [ -f "$1" ]; then grep -c '"type":"tick"' "$1" || true; else echo 0; fi
+}
+ticks_at_least() { [ "$(ticks "$1")" -ge "$2" ]; }
+has_cue() { [ -f "$1" ] && grep -q '"cue":' "$1"; }
+alive() { kill -0 "$1" 2>/dev/null; }
+ended() { ! alive "$1"; }
+messages() { grep -c '^linkwise: ' "$1" || true; }
+has_message() { grep -Eq "^linkwise: .*$2" "$1"; }
+window_titled() { "$xtool" windows "$1" 2>/dev/null | grep -qx "$2"; }
+no_windows() { [ -z "$("$xtool" windows "$1" 2>/dev/null)" ]; }
+
+# row NAME MODE MESSAGE INPUT: runs one row; writes "PASS ..." or "FAIL ..." to DIR/result.
+row() {
+  local name=$1 mode=$2 msg=$3 input=$4
+  local dir=$work/$name-$mode
+  local result=$dir/result
+  mkdir -p "$dir/home" "$dir/run" "$dir/config/linkwise" "$dir/data" "$dir/tips"
+  chmod 700 "$dir/run"
+  : >"$dir/pids"
+  fail() { echo "FAIL $*" >"$result"; }
+
+  # The tip directory for the fault.
+  local tippath=$dir/tips/
+  for f in "$data"/*; do ln -s "$f" "$dir/tips/"; done
+  case $name in
+    tips-missing) tippath=$dir/no-such-directory/ ;;
+    table-short)
+      rm "$dir/tips/TIPTITLE.PTR"
+      head -c "$(($(stat -c %s "$data/TIPTITLE.PTR") - 1))" "$data/TIPTITLE.PTR" >"$dir/tips/TIPTITLE.PTR"
+      ;;
+    cue-missing) rm -f "$dir"/tips/*.wav ;;
+  esac
+  # Saved by a Windows editor: a byte-order mark and CRLF.
+  local ini=$dir/config/linkwise/PARVISTA.INI
+  printf '\xEF\xBB\xBF; kept as it is\r\n[Config]\r\nChangeMinutes=2\r\nPudgettBadness=50\r\nSoundFlag=1\r\nTipPath=%s\r\n' \
+    "$tippath" >"$ini"
+  local before
+  before=$(sha256sum <"$ini")
+
+  # The X server.
+  mkfifo "$dir/displayfd"
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset 3>"$dir/displayfd" 2>"$dir/xvfb.log" &
+  local xvfb=$!
+  echo "$xvfb" >>"$dir/pids"
+  local num
+  if ! read -r -t 30 num <"$dir/displayfd"; then
+    fail "Xvfb did not start"
+    return
+  fi
+  export DISPLAY=":$num"
+
+  local -a env=(HOME="$dir/home" XDG_CONFIG_HOME="$dir/config" XDG_RUNTIME_DIR="$dir/run"
+                XDG_DATA_HOME="$dir/data" LINKWISE_TRACE="$dir/trace" LINKWISE_SEED=$seed
+                QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY")
+  case $name in
+    no-sound)
+      printf 'autospawn = no\n' >"$dir/client.conf"
+      env+=(SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="unix:$dir/no-server" PULSE_CLIENTCONFIG="$dir/client.conf")
+      ;;
+    server-killed)
+      local pulse_env=(HOME="$dir/home" XDG_RUNTIME_DIR="$dir/run" PULSE_RUNTIME_PATH="$dir/run/pulse"
+                       PULSE_STATE_PATH="$dir/pulse-state" DBUS_SYSTEM_BUS_ADDRESS="unix:path=$dir/no-bus")
+      mkdir -p "$dir/run/pulse" "$dir/pulse-state"
+      env -u DBUS_SESSION_BUS_ADDRESS -u PULSE_SERVER "${pulse_env[@]}" \
+        pulseaudio --daemonize=no --exit-idle-time=-1 -n --use-pid-file=no --system=no \
+        --load="module-null-sink sink_name=out rate=44100" \
+        --load="module-native-protocol-unix auth-anonymous=1" \
+        --log-target=file:"$dir/pulse.log" &
+      local pulse=$!
+      echo "$pulse" >>"$dir/pids"
+      if ! wait_for 20 env "${pulse_env[@]}" pactl info >/dev/null 2>&1; then
+        fail "the sound server did not start"
+        return
+      fi
+      env+=("${pulse_env[@]}" SDL_AUDIODRIVER=pulseaudio)
+      ;;
+  esac
+
+  # The program, as the row runs it.
+  local -a cmd=("$lw" /S)
+  local daemon_fifo=$dir/daemon.in
+  if [ "$mode" = hack ]; then
+    mkfifo "$daemon_fifo"
+    "$xtool" window 800 600 <"$daemon_fifo" >"$dir/daemon.id" &
+    echo $! >>"$dir/pids"
+    exec {hold}>"$daemon_fifo"  # the daemon's window lives while this is open
+    wait_for 10 test -s "$dir/daemon.id" || { fail "no daemon window"; return; }
+    cmd=("$lw" -window-id "$(cat "$dir/daemon.id")")
+  elif [ "$mode" = dialog ]; then
+    cmd=("$lw")
+  fi
+  local -a as_user=()
+  if [ "$name" = ini-unwritable ]; then
+    # Root writes into any directory: the row runs as nobody where it can.
+    if [ "$(id -u)" -eq 0 ]; then
+      command -v setpriv >/dev/null || { echo "SKIP no setpriv to drop root" >"$result"; return; }
+      chown -R 65534:65534 "$dir/home" "$dir/run" "$dir/config" "$dir/data"
+      as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+    fi
+    chmod 555 "$dir/config/linkwise"
+  fi
+  env -u XSCREENSAVER_WINDOW "${env[@]}" "${as_user[@]}" "${cmd[@]}" >"$dir/out" 2>"$dir/err" &
+  local pid=$!
+  echo "$pid" >>"$dir/pids"
+  local trace=$dir/trace err=$dir/err
+
+  if [ "$mode" = dialog ]; then
+    wait_for 30 window_titled "$pid" "Linkwise Settings" || { fail "the dialog did not come up"; return; }
+    # OK is the default button; the keyboard may reach the dialog late.
+    local try
+    for try in 1 2 3 4 5; do
+      "$xtool" focus "$pid"
+      sleep 0.3
+      "$xtool" key Return
+      wait_for 3 has_message "$err" "$msg" && break
+    done
+    has_message "$err" "$msg" || { fail "no message '$msg' (stderr: $(tail -c 300 "$err"))"; return; }
+    wait_for 10 window_titled "$pid" Error || { fail "no error box"; return; }
+    [ "$(messages "$err")" -eq 1 ] || { fail "$(messages "$err") messages"; return; }
+    alive "$pid" || { fail "the program ended"; return; }
+    [ "$(sha256sum <"$ini")" = "$before" ] || { fail "the settings file changed"; return; }
+    [ "$(ls "$dir/config/linkwise")" = PARVISTA.INI ] || { fail "a temporary file was left"; return; }
+    kill -TERM "$pid"
+    wait_for 5 ended "$pid" || { fail "SIGTERM did not end it"; return; }
+    echo "PASS box and one message; the file kept its $(stat -c %s "$ini") bytes" >"$result"
+    return
+  fi
+
+  # The title screen lasts about seven seconds; then the ticks begin.
+  wait_for 60 ticks_at_least "$trace" 2 || { fail "the scene never started (stderr: $(tail -c 300 "$err"))"; return; }
+  case $name in
+    cue-missing | no-sound | server-killed)
+      wait_for 60 has_cue "$trace" || { fail "no cue came"; return; }
+      ;;
+  esac
+  if [ "$name" = server-killed ]; then
+    # The first cue opened the device: the server has the saver's stream.
+    wait_for 10 sh -c '[ -n "$(env "$@" pactl list short sink-inputs 2>/dev/null)" ]' - "${pulse_env[@]}" ||
+      { fail "the saver never played into the sound server"; return; }
+    kill -9 "$pulse"
+    local killed_at
+    killed_at=$(ticks "$trace")
+    # The next cue (tick 72) plays into the dead server.
+    wait_for 60 ticks_at_least "$trace" $((first_cue_tick + 30)) ||
+      { fail "the scene stopped after the server died (tick $(ticks "$trace"), killed at $killed_at)"; return; }
+  fi
+  if [ "$name" = x-gone ]; then
+    local t0=$SECONDS
+    kill -9 "$xvfb"
+    if wait_for 3 ended "$pid"; then
+      wait "$pid"
+      echo "PASS ended $((SECONDS - t0)) s after the X server, exit code $?: $(grep -v '^$' "$err" | tail -n 1 | cut -c1-70)" >"$result"
+    else
+      fail "still running 3 s after the X server went"
+    fi
+    return
+  fi
+
+  if [ "$msg" != - ]; then
+    wait_for 15 has_message "$err" "$msg" || { fail "no message '$msg' (stderr: $(tail -c 300 "$err"))"; return; }
+  fi
+  # The scene plays on: two more seconds of ticks.
+  local now
+  now=$(ticks "$trace")
+  wait_for 30 ticks_at_least "$trace" $((now + 20)) || { fail "the scene stands still at tick $now"; return; }
+  local n
+  n=$(messages "$err")
+  if [ "$msg" != - ]; then
+    [ "$n" -eq 1 ] || { fail "$n messages: $(grep '^linkwise: ' "$err" | head -3)"; return; }
+  else
+    [ "$n" -le 1 ] || { fail "$n messages: $(grep '^linkwise: ' "$err" | head -3)"; return; }
+  fi
+  local shown
+  if [ "$mode" = saver ]; then
+    if [ "$msg" != - ]; then
+      wait_for 10 window_titled "$pid" Error || { fail "no error box"; return; }
+      shown="box"
+    else
+      shown="$n message(s)"
+    fi
+    # Input ends the saver, box or no box.
+    if [ "$input" = key ]; then "$xtool" key a; else "$xtool" move 6 0; fi
+    wait_for 5 ended "$pid" || { fail "the $input did not end the saver"; return; }
+    wait "$pid" || { fail "exit code $?"; return; }
+  else
+    no_windows "$pid" || { fail "the hack opened a window: $("$xtool" windows "$pid" | head -1)"; return; }
+    shown="$n line(s) on stderr, no window"
+    kill -TERM "$pid"
+    wait_for 5 ended "$pid" || { fail "SIGTERM did not end the hack"; return; }
+  fi
+  [ "$(sha256sum <"$ini")" = "$before" ] || { fail "the settings file changed"; return; }
+  echo "PASS $shown; played on to tick $(ticks "$trace"); ${input/-/SIGTERM} ended it" >"$result"
+}
+
+# At most three rows at a time: each has an X server and a 10 fps scene.
+jobs_max=${FAULT_TABLE_JOBS:-3}
+while read -r name mode msg input; do
+  [ -n "$name" ] || continue
+  msg=${msg//_/ }
+  mkdir -p "$work/$name-$mode"
+  while [ "$(jobs -rp | wc -l)" -ge "$jobs_max" ]; do wait -n 2>/dev/null || sleep 0.2; done
+  ( row "$name" "$mode" "$msg" "$input" ) 2>"$work/$name-$mode/row.log" &
+done < <(echo "$rows" |
+  awk 'NF { input = $NF; name = $1; mode = $2; $1 = $2 = $NF = ""; gsub(/^ +| +$/, ""); gsub(/ +/, "_"); print name, mode, $0, input }')
+wait
+
+status=0
+printf '%-16s %-7s %s\n' FAULT MODE RESULT
+while read -r name mode _; do
+  [ -n "$name" ] || continue
+  res=$(cat "$work/$name-$mode/result" 2>/dev/null || echo "FAIL no result")
+  printf '%-16s %-7s %s\n' "$name" "$mode" "$res"
+  case $res in
+    PASS* | SKIP*) ;;
+    *)
+      status=1
+      tail -n 5 "$work/$name-$mode/row.log" "$work/$name-$mode/err" 2>/dev/null | sed 's/^/    /'
+      ;;
+  esac
+done <<<"$rows"
+exit $status
