@@ -123,7 +123,7 @@ void SaverRun::LoadTip(int16_t tip) {
 }
 
 void SaverRun::PictureChanged(bool irisStep) {
-  shell_.ShowPicture(host_.GetStage().imgGolfGreen, irisStep);
+  shell_.ShowPicture(host_.GetStage().imgGolfGreen, irisStep, host_.Changed());
   // No event loop runs here: no tick and no input watch during a wipe.
   if (irisStep) shell_.Sleep(kIrisStepTime);
 }

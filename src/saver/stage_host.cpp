@@ -18,7 +18,10 @@ StageHost::StageHost(Owner& owner, bool compose) : owner_(owner), compose_(compo
   stage_.imgGolfGreen.Assign(*LoadResourceBitmap("COURSE"));
 }
 
-void StageHost::CopyBackground() { lw::CopyBackground(stage_); }
+void StageHost::CopyBackground() {
+  lw::CopyBackground(stage_);
+  changes_.All();
+}
 
 void StageHost::CreateSprites() {
   ReleaseSprites();
@@ -63,12 +66,14 @@ void StageHost::SetFindSheet(int16_t kind) {
 uint32_t StageHost::BackgroundPixel(int x, int y) { return stage_.imgBack.GetCanvas().Pixel(x, y); }
 
 void StageHost::RestoreBackground() {
-  if (compose_) lw::RestoreBackground(stage_);
+  // Only where the last frame drew: the rest of imgWork is the background.
+  if (compose_) changes_.Restore(stage_);
 }
 
 void StageHost::DrawScene() {
   if (compose_) {
     drawn_ = lw::DrawScene(stage_, *state_);
+    for (const DrawCmd& c : drawn_) changes_.Drew(DrawBounds(c, stage_));
   } else {
     BuildDrawList(*state_, drawn_);
   }
@@ -77,20 +82,30 @@ void StageHost::DrawScene() {
 
 void StageHost::ShowScene() {
   if (!compose_) return;
-  lw::ShowScene(stage_);
+  changed_ = changes_.Show(stage_);
   owner_.PictureChanged(false);
 }
 
 void StageHost::IrisClose() {
   events_.push_back("{\"iris\":\"close\",\"steps\":" + std::to_string(kIrisSteps) + "}");
-  if (compose_) lw::IrisClose(stage_, *state_, [this] { owner_.PictureChanged(true); });
+  if (!compose_) return;
+  lw::IrisCloseSteps(stage_, *state_, [this](const gfx::Rect& band) {
+    changes_.Drew(band);
+    changed_ = changes_.Show(stage_);
+    owner_.PictureChanged(true);
+  });
 }
 
 void StageHost::IrisOpen() {
   // The tick resets the scene between the two wipes, and only there.
   events_.push_back("{\"reset\":1}");
   events_.push_back("{\"iris\":\"open\",\"steps\":" + std::to_string(kIrisSteps) + "}");
-  if (compose_) lw::IrisOpen(stage_, [this] { owner_.PictureChanged(true); });
+  if (!compose_) return;
+  lw::IrisOpenSteps(stage_, [this](const gfx::Rect& band) {
+    changes_.Uncovered(band);
+    changed_ = changes_.Show(stage_);
+    owner_.PictureChanged(true);
+  });
 }
 
 void StageHost::LoadTip(int16_t tip) {

@@ -13,6 +13,7 @@
 #include "scene/draw_list.h"
 #include "scene/host.h"
 #include "scene/scene_state.h"
+#include "sprite/frame_changes.h"
 #include "sprite/stage.h"
 
 namespace lw {
@@ -54,6 +55,8 @@ public:
   const DrawList& Drawn() const { return drawn_; }
   bool DrewThisTick() const { return drewThisTick_; }
   int16_t GolferSheet() const { return golferSheet_; }
+  // Where the last shown picture (a frame or an iris step) changed.
+  const std::vector<gfx::Rect>& Changed() const { return changed_; }
   int16_t FindSheet() const { return findSheet_; }
 
   int32_t Random(int32_t n) override { return owner_.Random(n); }
@@ -78,6 +81,8 @@ private:
   Stage stage_;
   std::vector<std::string> events_;
   DrawList drawn_;
+  FrameChanges changes_;
+  std::vector<gfx::Rect> changed_;
   bool drewThisTick_ = false;
   int16_t golferSheet_ = 0;
   int16_t findSheet_ = 0;

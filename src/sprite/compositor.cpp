@@ -1,5 +1,7 @@
 #include "sprite/compositor.h"
 
+#include <algorithm>
+
 namespace lw {
 namespace {
 
@@ -36,6 +38,14 @@ void ExecuteDrawList(const DrawList& list, const Stage& stage, gfx::Canvas& targ
     else
       s->DrawFrame(c.x, c.y, c.frame, c.frameHeight, target);
   }
+}
+
+gfx::Rect DrawBounds(const DrawCmd& c, const Stage& stage) {
+  const TSprite* s = stage.Sprite(c.sprite);
+  if (!s || !s->Image()) return {};
+  const bool whole = c.frame < 0 && c.frameHeight == 0;
+  const int h = whole ? s->Height() : std::max<int>(c.frameHeight, 0);
+  return {c.x, c.y, c.x + s->Image()->Width(), c.y + h};
 }
 
 const DrawList& DrawScene(Stage& stage, const SceneState& scene) {

@@ -21,4 +21,8 @@ void ShowScene(Stage& stage);
 // Draws a list with the stage's sprites; a missing sprite is skipped.
 void ExecuteDrawList(const DrawList& list, const Stage& stage, gfx::Canvas& target);
 
+// Where one draw of the list may change pixels (not clipped; empty for a
+// missing sprite).
+gfx::Rect DrawBounds(const DrawCmd& c, const Stage& stage);
+
 }  // namespace lw

@@ -15,28 +15,40 @@ gfx::Rect IrisOpenRect(int i) {
           std::min(367 + 6 * i, Stage::kHeight)};
 }
 
-void IrisClose(Stage& stage, SceneState& scene, const PresentFn& present) {
+void IrisCloseSteps(Stage& stage, SceneState& scene, const IrisStepFn& step) {
   gfx::Canvas& work = stage.imgWork.GetCanvas();
   work.brush.color = 0;  // the pen stays as it is: black, solid, one pixel
   work.brush.clear = false;
   for (int i = 0; i < kIrisSteps; ++i) {
     const gfx::Rect r = IrisCloseRect(i);
     work.Rectangle(r.left, r.top, r.right, r.bottom);
-    ShowScene(stage);
-    if (present) present();
+    step(r);
   }
   scene.findKind = 0;
 }
 
-void IrisOpen(Stage& stage, const PresentFn& present) {
+void IrisOpenSteps(Stage& stage, const IrisStepFn& step) {
   gfx::Canvas& work = stage.imgWork.GetCanvas();
   for (int i = 0; i < kIrisSteps; ++i) {
     const gfx::Rect r = IrisOpenRect(i);
     work.copyMode = gfx::SRCCOPY;
     work.CopyRect(r, stage.imgBack.GetCanvas(), r);
+    step(r);
+  }
+}
+
+void IrisClose(Stage& stage, SceneState& scene, const PresentFn& present) {
+  IrisCloseSteps(stage, scene, [&](const gfx::Rect&) {
     ShowScene(stage);
     if (present) present();
-  }
+  });
+}
+
+void IrisOpen(Stage& stage, const PresentFn& present) {
+  IrisOpenSteps(stage, [&](const gfx::Rect&) {
+    ShowScene(stage);
+    if (present) present();
+  });
 }
 
 }  // namespace lw

@@ -22,4 +22,10 @@ void IrisClose(Stage& stage, SceneState& scene, const PresentFn& present);
 // Copies imgBack into imgWork step by step.
 void IrisOpen(Stage& stage, const PresentFn& present);
 
+// The same wipes, where `step` shows each step itself, told the band of
+// imgWork that the step drew (closing) or uncovered (opening).
+using IrisStepFn = std::function<void(const gfx::Rect& band)>;
+void IrisCloseSteps(Stage& stage, SceneState& scene, const IrisStepFn& step);
+void IrisOpenSteps(Stage& stage, const IrisStepFn& step);
+
 }  // namespace lw
