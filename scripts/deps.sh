@@ -12,7 +12,7 @@ RUN=(
   "${CORE[@]}"
   qt6-base-dev qt6-base-private-dev libgl-dev
   libsdl2-dev
-  libxcb1-dev
+  libxcb1-dev libxcb-shm0-dev
   fonts-dejavu-core
 )
 TEST=(

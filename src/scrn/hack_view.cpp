@@ -1,14 +1,12 @@
 #include "scrn/hack_view.h"
 
-#include "saver/timing.h"
+#include "scrn/direct_view.h"
 #include "scrn/qt_geometry.h"
+#include "scrn/scrn_frm.h"
 #include "scrn/settings_values.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QTimer>
-#include <QWidget>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -54,15 +52,11 @@ void WatchStructure(xcb_connection_t* c, xcb_window_t w) {
 
 }  // namespace
 
-HackView::HackView(QWidget* contents, uint64_t window, std::function<void()> gone)
-    : contents_(contents), requested_(window), gone_(std::move(gone)), frameTimer_(new QTimer(this)) {
-  // The saver window ticks every 100 ms; its frames are taken at the same pace.
-  frameTimer_->setInterval(kTickInterval);
-  connect(frameTimer_, &QTimer::timeout, this, [this] { Present(); });
-}
+HackView::HackView(TScrnFrm* contents, uint64_t window, std::function<void()> gone)
+    : contents_(contents), requested_(window), gone_(std::move(gone)) {}
 
 HackView::~HackView() {
-  wipeStepShown = nullptr;
+  if (contents_) contents_->SetDirectView(nullptr);
   QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
@@ -73,19 +67,14 @@ bool HackView::Attach() {
   const QSize size = WindowSize(c, static_cast<xcb_window_t>(target_));
   if (size.isEmpty()) return false;
   WatchStructure(c, static_cast<xcb_window_t>(target_));
+  direct_ = DirectView::ForWindow(target_, true);
+  if (!direct_) return false;
   QCoreApplication::instance()->installNativeEventFilter(this);
-
-  foreign_ = QWindow::fromWinId(static_cast<WId>(target_));
-  setParent(foreign_);
-  if (!requested_) setFlag(Qt::BypassWindowManagerHint);
   FollowSize(size);
-  wipeStepShown = [this] { PresentNow(); };
-  // The contents are drawn off-screen and shown here; they never map a window.
+  contents_->SetDirectView(direct_.get());
+  // The saver window is laid out and runs, but never maps a window of its own.
   contents_->setAttribute(Qt::WA_DontShowOnScreen);
   contents_->show();
-  show();
-  if (!requested_) lower();  // on the root, beneath every other window, as a desktop picture
-  frameTimer_->start();
   return true;
 }
 
@@ -93,34 +82,8 @@ void HackView::FollowSize(QSize physical) {
   if (physical == physical_) return;
   physical_ = physical;
   scale_ = ScaleForArea(ToSize(physical), settings.scale);
-  setGeometry(0, 0, physical.width(), physical.height());
-  contents_->resize(ToQSize(scale_.logical));
-  Present();
-}
-
-void HackView::Present() {
-  if (physical_.isEmpty() || !contents_->isVisible()) return;
-  if (logicalFrame_.size() != contents_->size())
-    logicalFrame_ = QImage(contents_->size(), QImage::Format_RGB32);
-  logicalFrame_.fill(Qt::black);
-  contents_->render(&logicalFrame_, QPoint(), QRegion(), QWidget::DrawChildren | QWidget::DrawWindowBackground);
-  PresentScaled(logicalFrame_, scale_, physical_, shown_);
-  update();
-}
-
-void HackView::PresentNow() {
-  Present();
-  QEvent paintNow(QEvent::UpdateRequest);
-  QCoreApplication::sendEvent(this, &paintNow);
-  if (xcb_connection_t* c = Connection()) xcb_flush(c);
-}
-
-void HackView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  if (shown_.isNull())
-    p.fillRect(QRect(QPoint(), size()), Qt::black);
-  else
-    p.drawImage(0, 0, shown_);
+  direct_->SetTransform(physical, scale_);
+  contents_->resize(ToQSize(scale_.logical));  // lays the title or the course out again
 }
 
 bool HackView::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {

@@ -17,6 +17,8 @@ public:
   // the widget takes the scaled size.
   void SetScale(int scale);
   int Scale() const { return scale_; }
+  // Frees the scaled copy kept for the next paint (a picture drawn once).
+  void DropScaledCopy() { shown_ = QImage(); }
 
 protected:
   void paintEvent(QPaintEvent*) override;

@@ -15,6 +15,7 @@
 #include "saver/saver_run.h"
 #include "saver/timing.h"
 #include "scrn/credits_box.h"
+#include "scrn/direct_view.h"
 #include "scrn/forms.h"
 #include "scrn/image_view.h"
 #include "scrn/input_watch.h"
@@ -99,6 +100,7 @@ TScrnFrm::~TScrnFrm() {
   watch_->Remove();
   ReleaseSprites();
   tmrTick->stop();
+  shell_->SetDirectView(nullptr);
   if (scrnFrm == this) scrnFrm = nullptr;
 }
 
@@ -115,6 +117,9 @@ void TScrnFrm::Show() {
 
 QPoint TScrnFrm::startCursorPos() const { return watch_->StartCursorPos(); }
 bool TScrnFrm::WatchInstalled() const { return watch_->Installed(); }
+
+void TScrnFrm::SetDirectView(DirectView* view) { shell_->SetDirectView(view); }
+DirectView* TScrnFrm::Direct() const { return shell_->Direct(); }
 
 QSize TScrnFrm::ScreenSize() const {
   if (hackMode_) return size();
@@ -159,6 +164,15 @@ void TScrnFrm::FormShow() {
     watch_->SetEveryWindowCounts(IsMainForm(this));
   }
   activatedThisShow_ = false;
+  if (!hackMode_ && !direct_) {
+    // On X the pictures go straight to this window; Qt paints nothing of it.
+    direct_ = DirectView::ForWindow(winId(), false);
+    if (direct_) {
+      setUpdatesEnabled(false);
+      direct_->SetTransform(size(), ViewScale{ToSize(size()), 1, 1.0, {}});
+      shell_->SetDirectView(direct_.get());
+    }
+  }
   if (hackMode_) {
     // No window manager activates a hack's window.
     QTimer::singleShot(0, this, [this] {
@@ -172,12 +186,14 @@ void TScrnFrm::FormShow() {
 
 void TScrnFrm::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
+  if (direct_) direct_->SetTransform(size(), ViewScale{ToSize(size()), 1, 1.0, {}});
   if (!hackMode_) return;
   // The daemon's window changed size: the title or the course moves with it.
   if (imgTitle->isVisible()) {
     const TitleLayout t = LayOutTitle(ToSize(ScreenSize()), ToSize(Credits->size()));
     imgTitle->move(ToQPoint(t.title));
     Credits->move(ToQPoint(t.credits));
+    shell_->PresentTitle();
   }
   if (imgGolfGreen->isVisible()) shell_->LayOut();
 }

@@ -19,6 +19,7 @@ namespace lw {
 namespace sound {
 class CuePlayer;
 }
+class DirectView;
 class ImageView;
 class InputWatch;
 class Memo;
@@ -62,6 +63,11 @@ public:
   // The screen's size, or in hack mode the window's own.
   QSize ScreenSize() const;
 
+  // Where the pictures go instead of the widgets' paint: a daemon's window
+  // in hack mode. Under "/S" on X the window makes its own at show time.
+  void SetDirectView(DirectView* view);
+  DirectView* Direct() const;
+
   // Tests seed the generator with a known value instead of the clock.
   static void SetSeedForTesting(std::optional<uint32_t> seed);
 
@@ -88,6 +94,7 @@ private:
 
   InputWatch* watch_;
   std::unique_ptr<WindowShell> shell_;
+  std::unique_ptr<DirectView> direct_;  // on this window, under /S
   std::unique_ptr<SaverRun> run_;
   std::unique_ptr<std::ofstream> trace_;
   std::function<void()> tickHook_;

@@ -10,7 +10,7 @@
 namespace lw {
 
 void ShowTitleScreen(QWidget* imgTitle, QWidget* credits, QSize screen, int seconds,
-                     const std::function<bool()>& stop) {
+                     const std::function<bool()>& stop, const std::function<void()>& shown) {
   // On a large screen the title is laid out in scaled units.
   const TitleLayout l = LayOutTitle(ToSize(screen), ToSize(credits->size()), screenScale);
   imgTitle->resize(ToQSize(kTitleSize) * screenScale);
@@ -22,6 +22,7 @@ void ShowTitleScreen(QWidget* imgTitle, QWidget* credits, QSize screen, int seco
   credits->show();
   credits->raise();
   credits->repaint();
+  if (shown) shown();
   WaitKeepingInputQueued(TitleWaitLength(seconds), stop);
   imgTitle->hide();
   credits->hide();

@@ -8,7 +8,8 @@ class QWidget;
 
 namespace lw {
 
+// `shown` runs once both are laid out and shown, before the wait.
 void ShowTitleScreen(QWidget* imgTitle, QWidget* credits, QSize screen, int seconds,
-                     const std::function<bool()>& stop);
+                     const std::function<bool()>& stop, const std::function<void()>& shown = {});
 
 }  // namespace lw

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include "saver/layout.h"
+#include "saver/saver_run.h"
+#include "scrn/direct_view.h"
 #include "scrn/forms.h"
 #include "scrn/image_view.h"
 #include "scrn/memo.h"
@@ -12,6 +14,7 @@
 #include "scrn/scaling.h"
 #include "scrn/scrn_frm.h"
 #include "scrn/tip_memos.h"
+#include "scrn/tip_panel.h"
 #include "scrn/title_screen.h"
 #include "sound/cue_player.h"
 
@@ -32,7 +35,8 @@ void WindowShell::HideCursor() {
 }
 
 bool WindowShell::ShowTitleScreen(int seconds) {
-  lw::ShowTitleScreen(frm_.imgTitle, frm_.Credits, frm_.ScreenSize(), seconds, [this] { return Ended(); });
+  lw::ShowTitleScreen(
+      frm_.imgTitle, frm_.Credits, frm_.ScreenSize(), seconds, [this] { return Ended(); }, [this] { PresentTitle(); });
   return !Ended();
 }
 
@@ -50,6 +54,32 @@ void WindowShell::LayOut() {
   frm_.TipText->move(ToQPoint(l.tipText));
   frm_.TipTitle->raise();
   frm_.TipText->raise();
+  if (direct_) {
+    direct_->ShowCourse(frm_.Scene().GetStage().imgGolfGreen, frm_.imgGolfGreen->pos(), frm_.imgGolfGreen->Scale());
+    PresentPanel();
+  }
+}
+
+void WindowShell::PresentTitle() {
+  if (!direct_) return;
+  PlacedImage t = RenderTitleScreen(frm_.imgTitle, frm_.Credits);
+  frm_.imgTitle->DropScaledCopy();
+  direct_->ShowTitle(std::move(t.image), t.at);
+}
+
+void WindowShell::PresentPanel() {
+  if (!direct_) return;
+  PlacedImage p = RenderTipPanel(frm_.TipTitle, frm_.TipText);
+  direct_->SetPanel(std::move(p.image), p.at);
+}
+
+void WindowShell::ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) {
+  if (!direct_) {
+    ShowPicture(picture, irisStep);
+    return;
+  }
+  direct_->ShowChanged(changed);
+  direct_->Flush();
 }
 
 void WindowShell::ShowPicture(const gfx::Bitmap&, bool irisStep) {
@@ -66,9 +96,15 @@ void WindowShell::Sleep(std::chrono::milliseconds ms) { std::this_thread::sleep_
 
 void WindowShell::PlayCue(std::string_view name) { frm_.MediaPlayer1->PlayCue(name); }
 
-void WindowShell::ShowTipTitle(const std::vector<std::string>& lines) { SetTipTitle(frm_.TipTitle, lines); }
+void WindowShell::ShowTipTitle(const std::vector<std::string>& lines) {
+  SetTipTitle(frm_.TipTitle, lines);
+  PresentPanel();
+}
 
-void WindowShell::ShowTipText(const std::string& text) { SetTipText(frm_.TipText, text); }
+void WindowShell::ShowTipText(const std::string& text) {
+  SetTipText(frm_.TipText, text);
+  PresentPanel();
+}
 
 void WindowShell::ReportError(std::exception_ptr error) {
   // From an event of its own: the application's exception handler shows it

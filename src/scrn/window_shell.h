@@ -8,6 +8,7 @@
 
 namespace lw {
 
+class DirectView;
 class TScrnFrm;
 
 class WindowShell : public SaverShell {
@@ -20,6 +21,7 @@ public:
   void ShowCourse() override;
   void LayOut() override;
   void ShowPicture(const gfx::Bitmap& picture, bool irisStep) override;
+  void ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) override;
   void Sleep(std::chrono::milliseconds ms) override;
   void PlayCue(std::string_view name) override;
   void ShowTipTitle(const std::vector<std::string>& lines) override;
@@ -29,11 +31,20 @@ public:
   void StopTimer() override;
   void StartTimer() override;
 
+  // Puts the pictures straight on a window instead of painting the widgets;
+  // null goes back to painting.
+  void SetDirectView(DirectView* view) { direct_ = view; }
+  DirectView* Direct() const { return direct_; }
+  // The title screen, or the tip panel, drawn afresh into the direct view.
+  void PresentTitle();
+  void PresentPanel();
+
 private:
   bool Ended() const;
 
   TScrnFrm& frm_;
   QElapsedTimer clock_;
+  DirectView* direct_ = nullptr;
 };
 
 }  // namespace lw

@@ -187,6 +187,30 @@ protected:
   void SetUp() override { ASSERT_NE(x.d(), nullptr) << "no X display"; }
 };
 
+// As a desktop picture the hack draws on the root window itself and maps no
+// window of its own.
+TEST_F(HackWindow, DrawsOnTheRootWindowItself) {
+  const Window root = DefaultRootWindow(x.d());
+  auto children = [&] {
+    Window r = 0, parent = 0, *kids = nullptr;
+    unsigned n = 0;
+    XQueryTree(x.d(), root, &r, &parent, &kids, &n);
+    int viewable = 0;
+    for (unsigned i = 0; i < n; ++i) {
+      XWindowAttributes a;
+      if (XGetWindowAttributes(x.d(), kids[i], &a) && a.map_state == IsViewable) ++viewable;
+    }
+    if (kids) XFree(kids);
+    return viewable;
+  };
+  const int before = children();
+  Hack hack({"-root"});
+  EXPECT_TRUE(WaitFor([&] { return ShowsAtScaleTwo(x, root); })) << "the root never showed the scene";
+  EXPECT_EQ(children(), before) << "the hack mapped a window";
+  hack.Signal(SIGTERM);
+  EXPECT_EQ(hack.WaitExit(3s), 0);
+}
+
 TEST_F(HackWindow, DrawsIntoAPreviewAndFollowsItToFullSize) {
   const Window w = x.Create(0, 0, 400, 300);
   Hack hack({"-window-id", Hex(w)});
