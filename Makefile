@@ -5,7 +5,7 @@ DESTDIR  ?=
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-fast install package clean
+.PHONY: all deps configure build run test test-fast install package clean bench-cpu
 
 all: build
 
@@ -31,6 +31,10 @@ test:
 # Only the normal build's tests.
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The saver's CPU and memory beside a classic hack and a bare Qt window (about 2 minutes).
+bench-cpu: build
+	@bench/bench_cpu.sh $(BUILD)
 
 install: build
 	@DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# bench_cpu.sh [BUILD_DIR]: what the saver costs next to a classic hack.
+# Runs side by side, each on its own private Xvfb: linkwise /S, linkwise -root
+# -no-sound, the noseguy hack (Debian's xscreensaver-data-extra, installed
+# here when missing) and bare_qt_window, the floor of any Qt shell. For each
+# screen size it prints the CPU of every client plus its X server over
+# BENCH_SECONDS after a warm-up, the ratio to noseguy, and each client's RSS.
+# A benchmark: it asserts nothing.
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+seconds=${BENCH_SECONDS:-30}
+warmup=${BENCH_WARMUP:-12}
+sizes=${BENCH_SIZES:-"1920x1080 3840x2160"}
+noseguy=/usr/libexec/xscreensaver/noseguy
+
+if [ ! -x "$noseguy" ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends xscreensaver-data-extra >/dev/null
+  else
+    echo "noseguy is missing: sudo apt-get install -y xscreensaver-data-extra"; exit 1
+  fi
+fi
+for p in "$build/bin/linkwise" "$build/bin/bare_qt_window"; do
+  [ -x "$p" ] || { echo "missing $p: build first (make build)"; exit 1; }
+done
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for p in "${pids[@]}"; do wait "$p" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Clock ticks (utime + stime) a process has used so far.
+ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+hz=$(getconf CLK_TCK)
+
+names=("linkwise /S" "linkwise -root" "noseguy -root" "bare Qt window")
+
+# Starts a private Xvfb of the given size; sets xpid and disp.
+start_x() {
+  local fifo="$work/fd.$RANDOM$RANDOM"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$fifo" 2>>"$work/xvfb.log" &
+  xpid=$!
+  pids+=("$xpid")
+  read -r -t 20 num <"$fifo" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  disp=":$num"
+}
+
+# A home of its own for each Linkwise: no sound, its own lock.
+home_for() {
+  local h="$work/home.$1"
+  mkdir -p "$h/config/linkwise" "$h/run"
+  chmod 700 "$h/run"
+  printf '[Config]\r\nSoundFlag=0\r\n' >"$h/config/linkwise/PARVISTA.INI"
+  echo "$h"
+}
+
+start_client() {
+  local i=$1 h
+  h=$(home_for "$i")
+  local env=(env -u XSCREENSAVER_WINDOW DISPLAY="$disp" HOME="$h" XDG_CONFIG_HOME="$h/config"
+             XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb)
+  case $i in
+    0) exec "${env[@]}" "$build/bin/linkwise" /S ;;
+    1) exec "${env[@]}" "$build/bin/linkwise" -root -no-sound ;;
+    2) exec "${env[@]}" "$noseguy" -root ;;
+    3) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
+  esac >"$work/client.$i.log" 2>&1 &
+  cpid=$!
+  pids+=("$cpid")
+}
+
+printf 'CPU: client + its X server, centiseconds over %s s after a %s s warm-up.\n' "$seconds" "$warmup"
+for size in $sizes; do
+  xs=() cs=()
+  for i in 0 1 2 3; do
+    start_x "$size"
+    start_client "$i"
+    xs+=("$xpid") cs+=("$cpid")
+  done
+  sleep "$warmup"
+  before=()
+  for i in 0 1 2 3; do before+=($(( $(ticks "${cs[$i]}") + $(ticks "${xs[$i]}") ))); done
+  sleep "$seconds"
+  used=() rss=() cl=()
+  for i in 0 1 2 3; do
+    c=$(ticks "${cs[$i]}") x=$(ticks "${xs[$i]}")
+    used+=($(( (c + x - before[$i]) * 100 / hz )))
+    rss+=("$(rss_mb "${cs[$i]}")")
+  done
+  echo
+  echo "== $size =="
+  printf '| %-16s | %8s | %10s | %8s |\n' program "CPU cs" "x noseguy" "RSS MB"
+  printf '|%s|%s|%s|%s|\n' ------------------ ---------- ------------ ----------
+  for i in 0 1 2 3; do
+    ratio=$(awk -v a="${used[$i]}" -v b="${used[2]}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
+    printf '| %-16s | %8s | %10s | %8s |\n' "${names[$i]}" "${used[$i]}" "$ratio" "${rss[$i]}"
+  done
+  for i in 0 1 2 3; do kill "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  for i in 0 1 2 3; do wait "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  pids=()
+done
