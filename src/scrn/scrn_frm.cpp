@@ -1,5 +1,7 @@
 #include "scrn/scrn_frm.h"
 
+#include <malloc.h>
+
 #include <QCloseEvent>
 #include <QMetaObject>
 #include <exception>
@@ -222,6 +224,9 @@ void TScrnFrm::RunActivation() {
     throw;
   }
   finish();
+  // The title's pictures and the decoders' scratch are gone: give their
+  // pages back, so the hours that follow run on what the scene holds.
+  malloc_trim(0);
 }
 
 void TScrnFrm::FormActivate() { run_->Activate(settings, TestSeed() ? TestSeed() : SeedFromEnvironment()); }

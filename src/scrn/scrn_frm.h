@@ -47,6 +47,8 @@ public:
   // The saver's run: the scene with its pictures and sprites (imgBack and
   // imgWork live there).
   SaverRun& Scene() { return *run_; }
+  // The run's shell: tests show a tip through it as the run does.
+  WindowShell& Shell() { return *shell_; }
 
   // Tests count ticks instead of running the scene.
   void SetTickHook(std::function<void()> hook) { tickHook_ = std::move(hook); }

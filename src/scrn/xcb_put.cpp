@@ -11,7 +11,7 @@ namespace lw {
 namespace {
 
 // Big enough for several sprites at scale 4 in one go, small next to a frame.
-constexpr std::size_t kSegmentPixels = 1024 * 1024;
+constexpr std::size_t kSegmentPixels = 512 * 1024;
 
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;

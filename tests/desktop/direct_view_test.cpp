@@ -1,0 +1,206 @@
+// What the X server shows after each tick is what a full redraw of that
+// frame shows, pixel for pixel: under "/S" (the saver window's own pixels)
+// and in hack mode (the pixels of a window another client owns), at scales
+// 1 and 3, through MIT-SHM and through plain puts, over ticks that include
+// an iris wipe and a tip change. Runs under the private X server that
+// with_xvfb.sh starts.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "saver/saver_run.h"
+#include "scrn/direct_view.h"
+#include "scrn/hack_view.h"
+#include "scrn/scrn_frm.h"
+#include "scrn/settings_values.h"
+#include "scrn/title_wait.h"
+#include "scrn/window_shell.h"
+
+using namespace std::chrono_literals;
+
+namespace lw {
+namespace {
+
+xcb_connection_t* QtConnection() {
+  return qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+}
+
+// The window's pixels as the server holds them, read on the connection the
+// pictures were put on, so every put before is in.
+QImage Grab(xcb_window_t w, QSize size) {
+  xcb_connection_t* c = QtConnection();
+  std::unique_ptr<xcb_get_image_reply_t, decltype(&std::free)> r(
+      xcb_get_image_reply(c,
+                          xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, static_cast<uint16_t>(size.width()),
+                                        static_cast<uint16_t>(size.height()), ~0u),
+                          nullptr),
+      &std::free);
+  if (!r) return {};
+  const QImage wrapped(xcb_get_image_data(r.get()), size.width(), size.height(), size.width() * 4,
+                       QImage::Format_RGB32);
+  return wrapped.copy();
+}
+
+// The first pixel where two pictures differ, ignoring the unused top byte.
+std::string FirstDifference(const QImage& shown, const QImage& expected) {
+  if (shown.size() != expected.size()) return "the sizes differ";
+  for (int y = 0; y < shown.height(); ++y) {
+    const auto* a = reinterpret_cast<const uint32_t*>(shown.constScanLine(y));
+    const auto* b = reinterpret_cast<const uint32_t*>(expected.constScanLine(y));
+    for (int x = 0; x < shown.width(); ++x)
+      if ((a[x] ^ b[x]) & 0xFFFFFF) return "at " + std::to_string(x) + "," + std::to_string(y);
+  }
+  return {};
+}
+
+// A window of another client, as a daemon makes it.
+class ForeignWindow {
+public:
+  explicit ForeignWindow(QSize size) : c_(xcb_connect(nullptr, nullptr)) {
+    xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+    w_ = xcb_generate_id(c_);
+    const uint32_t black = s->black_pixel;
+    xcb_create_window(c_, XCB_COPY_FROM_PARENT, w_, s->root, 0, 0, static_cast<uint16_t>(size.width()),
+                      static_cast<uint16_t>(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual,
+                      XCB_CW_BACK_PIXEL, &black);
+    xcb_map_window(c_, w_);
+    std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr));
+  }
+  ~ForeignWindow() {
+    xcb_destroy_window(c_, w_);
+    xcb_flush(c_);
+    xcb_disconnect(c_);
+  }
+  xcb_window_t Id() const { return w_; }
+
+private:
+  xcb_connection_t* c_;
+  xcb_window_t w_;
+};
+
+struct Case {
+  const char* name;
+  bool hack;
+  int scale;
+  bool sharedMemory;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class ExactPicture : public ::testing::TestWithParam<Case> {
+protected:
+  void SetUp() override {
+    SetTitleWaitLengthForTests(30ms);
+    TScrnFrm::SetSeedForTesting(20261225);
+    settings.scale = GetParam().scale;
+    settings.soundFlag = 0;
+    if (GetParam().sharedMemory)
+      unsetenv("LINKWISE_NO_SHM");
+    else
+      setenv("LINKWISE_NO_SHM", "1", 1);
+  }
+  void TearDown() override {
+    SetTitleWaitLengthForTests(std::nullopt);
+    TScrnFrm::SetSeedForTesting(std::nullopt);
+    settings.scale = 0;
+    unsetenv("LINKWISE_NO_SHM");
+  }
+};
+
+TEST_P(ExactPicture, EveryTickEqualsAFullRedraw) {
+  const Case& c = GetParam();
+  TScrnFrm f;
+  QSignalSpy activated(&f, &TScrnFrm::activationFinished);
+  f.SetTickHook([] {});  // the test runs the ticks itself
+  std::unique_ptr<ForeignWindow> daemon;
+  std::unique_ptr<HackView> view;
+  xcb_window_t window = 0;
+  QSize size;
+  if (c.hack) {
+    size = QSize(640, 480) * c.scale + QSize(40, 30);  // a margin the scene is centred in
+    daemon = std::make_unique<ForeignWindow>(size);
+    f.SetHackMode(true);
+    view = std::make_unique<HackView>(&f, daemon->Id(), [] {});
+    ASSERT_TRUE(view->Attach());
+    window = daemon->Id();
+  } else {
+    f.Show();
+  }
+  ASSERT_TRUE(activated.count() > 0 || activated.wait(5000)) << "never activated";
+  QTest::qWait(50);
+  if (!c.hack) {
+    window = static_cast<xcb_window_t>(f.winId());
+    size = f.size();
+  }
+  DirectView* direct = f.Direct();
+  ASSERT_NE(direct, nullptr) << "no direct view on X";
+  ASSERT_EQ(direct->SharedMemory(), c.sharedMemory);
+  ASSERT_EQ(direct->SceneArea().size(), QSize(640, 480) * c.scale);
+
+  const QRect panelBefore = direct->PanelArea();
+  bool irisSeen = false;
+  for (int n = 1; n <= 240; ++n) {
+    if (n == 30) f.Scene().GetScene().State().sceneActive = 0;  // the hole is over: an iris now
+    if (n == 120) {
+      // A new tip, the way the run shows one: title first, then the text.
+      f.Shell().ShowTipTitle({"A short new title"});
+      f.Shell().ShowTipText("A new text, long enough to wrap onto a second line of the panel at every scale the test runs.");
+    }
+    f.Scene().Tick();
+    irisSeen |= f.Scene().GetScene().State().sceneActive == -1 && n == 30;
+    const QImage shown = Grab(window, size);
+    const std::string diff = FirstDifference(shown, direct->FullRedraw());
+    ASSERT_EQ(diff, "") << c.name << ", tick " << n;
+  }
+  EXPECT_TRUE(irisSeen) << "the wipe ran in tick 30";
+  EXPECT_EQ(direct->PanelArea().topLeft(), panelBefore.topLeft()) << "the panel keeps its place";
+
+  // The full redraw itself: the course picture, scaled, outside the panel.
+  const QImage shown = Grab(window, size);
+  const gfx::Surface& green = f.Scene().GetStage().imgGolfGreen.Pixels();
+  const QRect scene = direct->SceneArea();
+  for (int y = 0; y < 480; y += 7)
+    for (int x = 0; x < 640; x += 5) {
+      const QPoint at = scene.topLeft() + QPoint(x, y) * c.scale;
+      if (direct->PanelArea().contains(at)) continue;
+      ASSERT_EQ(shown.pixel(at) & 0xFFFFFF, green.At(x, y) & 0xFFFFFF) << c.name << " scene pixel " << x << "," << y;
+    }
+  EXPECT_EQ(shown.pixel(0, 0) & 0xFFFFFF, 0u) << "black around the scene";
+  f.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExactPicture,
+                         ::testing::Values(Case{"saver scale 1", false, 1, true}, Case{"saver scale 3", false, 3, true},
+                                           Case{"saver scale 3, plain puts", false, 3, false},
+                                           Case{"hack scale 1", true, 1, true}, Case{"hack scale 3", true, 3, true},
+                                           Case{"hack scale 3, plain puts", true, 3, false}),
+                         [](const ::testing::TestParamInfo<Case>& p) {
+                           std::string n = p.param.name;
+                           for (char& ch : n)
+                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                           return n;
+                         });
+
+}  // namespace
+}  // namespace lw
+
+int main(int argc, char** argv) {
+  if (!std::getenv("DISPLAY")) {
+    std::puts("SKIP: no X display");
+    return 77;
+  }
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
