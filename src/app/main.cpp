@@ -1,10 +1,16 @@
 // linkwise: "/S" runs the saver, anything else shows the settings dialog.
+#include <malloc.h>
+
 #include <cstdio>
 #include <exception>
 
 #include "app/program.h"
 
 int main(int argc, char** argv) {
+  // Sprite sheets and their decoding scratch are large blocks that come and
+  // go as the golfer switches sheets: keep them out of the heap, so that
+  // what is freed goes back to the system instead of fragmenting the heap.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   try {
     return lw::RunProgram(argc, argv);
   } catch (const std::exception& e) {

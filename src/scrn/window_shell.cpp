@@ -11,6 +11,7 @@
 #include "scrn/image_view.h"
 #include "scrn/memo.h"
 #include "scrn/qt_geometry.h"
+#include "scrn/resource_pictures.h"
 #include "scrn/scaling.h"
 #include "scrn/scrn_frm.h"
 #include "scrn/tip_memos.h"
@@ -35,6 +36,8 @@ void WindowShell::HideCursor() {
 }
 
 bool WindowShell::ShowTitleScreen(int seconds) {
+  // A direct view lets the title picture go once the course is up.
+  if (frm_.imgTitle->Picture().isNull()) frm_.imgTitle->SetPicture(ResourcePicture("TITLE"));
   lw::ShowTitleScreen(
       frm_.imgTitle, frm_.Credits, frm_.ScreenSize(), seconds, [this] { return Ended(); }, [this] { PresentTitle(); });
   return !Ended();
@@ -57,6 +60,7 @@ void WindowShell::LayOut() {
   if (direct_) {
     direct_->ShowCourse(frm_.Scene().GetStage().imgGolfGreen, frm_.imgGolfGreen->pos(), frm_.imgGolfGreen->Scale());
     PresentPanel();
+    frm_.imgTitle->SetPicture(QImage());  // until the next activation's title
   }
 }
 

@@ -10,8 +10,8 @@
 namespace lw {
 namespace {
 
-// Big enough for several sprites at scale 4 in one go, small next to a frame.
-constexpr std::size_t kSegmentPixels = 512 * 1024;
+// A few sprites at scale 2, one at scale 4, in one go; small next to a frame.
+constexpr std::size_t kSegmentPixels = 256 * 1024;
 
 template <class T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;

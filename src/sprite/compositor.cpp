@@ -42,10 +42,10 @@ void ExecuteDrawList(const DrawList& list, const Stage& stage, gfx::Canvas& targ
 
 gfx::Rect DrawBounds(const DrawCmd& c, const Stage& stage) {
   const TSprite* s = stage.Sprite(c.sprite);
-  if (!s || !s->Image()) return {};
+  if (!s || s->Width() == 0) return {};
   const bool whole = c.frame < 0 && c.frameHeight == 0;
   const int h = whole ? s->Height() : std::max<int>(c.frameHeight, 0);
-  return {c.x, c.y, c.x + s->Image()->Width(), c.y + h};
+  return {c.x, c.y, c.x + s->Width(), c.y + h};
 }
 
 const DrawList& DrawScene(Stage& stage, const SceneState& scene) {

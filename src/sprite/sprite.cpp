@@ -1,5 +1,9 @@
 #include "sprite/sprite.h"
 
+#include <map>
+#include <optional>
+#include <string>
+
 #include "platform/gfx/display.h"
 #include "platform/gfx/raster.h"
 #include "platform/runtime.h"
@@ -29,7 +33,28 @@ private:
   ColorRef bk_, text_;
 };
 
+// A resource's decoded sheet, shared while any sprite holds it: a sheet
+// switched away from by every sprite is freed.
+struct SharedSheet {
+  std::weak_ptr<const void> keyed;
+  std::optional<Palette> palette;
+  std::array<uint8_t, 3> transparent{};
+  int width = 0, height = 0;
+};
+std::map<std::pair<std::string, ColorRef>, SharedSheet>& Sheets() {
+  static std::map<std::pair<std::string, ColorRef>, SharedSheet> sheets;
+  return sheets;
+}
+void ForgetFreedSheets() {
+  std::erase_if(Sheets(), [](const auto& e) { return e.second.keyed.expired(); });
+}
+
 }  // namespace
+
+std::size_t TSprite::SheetsInMemory() {
+  ForgetFreedSheets();
+  return Sheets().size();
+}
 
 std::unique_ptr<TSprite> TSprite::CreateFromBitmapColor(std::unique_ptr<Bitmap> bitmap, ColorRef color) {
   if (!bitmap) throw ESpriteNoBitmap();
@@ -52,19 +77,58 @@ std::unique_ptr<TSprite> TSprite::CreateFromBitmapColor(std::unique_ptr<Bitmap> 
     BitBlt(image, 0, 0, w, h, mask, 0, 0, SRCAND);
   }
   s->BuildKeyed();
+  s->DropPictures();
   return s;
 }
 
 void TSprite::BuildKeyed() {
-  keyed_ = Surface();
-  spans_.clear();
+  keyed_.reset();
+  width_ = image_ ? image_->Width() : 0;
+  height_ = image_ ? image_->Height() : 0;
   if (!image_ || !mask_ || image_->Width() != mask_->Width() || image_->Height() != mask_->Height()) return;
+  auto keyed = std::make_shared<Keyed>();
   Surface k = image_->Pixels();
   const uint32_t* m = mask_->Pixels().Pixels();
-  for (std::size_t i = 0; i < k.PixelCount(); ++i)
+  uint32_t topBytes = 0;
+  for (std::size_t i = 0; i < k.PixelCount(); ++i) {
+    topBytes |= k.Pixels()[i];
     k.Pixels()[i] = (m[i] == kMonoWhite ? kKeyedTransparent : 0u) | (k.Pixels()[i] & 0x00FFFFFFu);
-  keyed_ = std::move(k);
-  spans_ = OpaqueSpans(keyed_);
+  }
+  exact_ = (topBytes & 0xFF000000u) == 0;
+  keyed->spans = OpaqueSpans(k);
+  keyed->pixels = std::move(k);
+  keyed_ = std::move(keyed);
+}
+
+void TSprite::DropPictures() {
+  // Only pictures the keyed sheet can give back exactly: colours without a top byte.
+  if (!keyed_ || !image_ || !mask_ || !exact_) return;
+  image_->SetHandle(Surface());
+  mask_->SetHandle(Surface());
+  picturesMade_ = false;
+}
+
+void TSprite::MakePictures() const {
+  if (picturesMade_) return;
+  picturesMade_ = true;
+  Surface image(width_, height_), mask(width_, height_, true);
+  const uint32_t* k = keyed_->pixels.Pixels();
+  for (std::size_t i = 0; i < image.PixelCount(); ++i) {
+    image.Pixels()[i] = k[i] & 0x00FFFFFFu;
+    mask.Pixels()[i] = (k[i] & kKeyedTransparent) ? kMonoWhite : kMonoBlack;
+  }
+  image_->SetHandle(std::move(image));
+  mask_->SetHandle(std::move(mask));
+}
+
+const Bitmap* TSprite::Image() const {
+  if (image_) MakePictures();
+  return image_.get();
+}
+
+const Bitmap* TSprite::Mask() const {
+  if (mask_) MakePictures();
+  return mask_.get();
 }
 
 std::unique_ptr<TSprite> TSprite::CreateFromBitmap(std::unique_ptr<Bitmap> bitmap) {
@@ -74,9 +138,33 @@ std::unique_ptr<TSprite> TSprite::CreateFromBitmap(std::unique_ptr<Bitmap> bitma
 }
 
 std::unique_ptr<TSprite> TSprite::CreateFromResourceColor(std::string_view name, ColorRef color) {
+  ForgetFreedSheets();
+  const auto key = std::make_pair(std::string(name.substr(0, 80)), color);
+  const auto found = Sheets().find(key);
+  if (found != Sheets().end()) {
+    // Decoded already for a sprite that still holds it.
+    const SharedSheet& sheet = found->second;
+    std::unique_ptr<TSprite> s(new TSprite);
+    s->keyed_ = std::static_pointer_cast<const Keyed>(sheet.keyed.lock());
+    s->transparent_ = sheet.transparent;
+    s->width_ = sheet.width, s->height_ = sheet.height;
+    s->image_ = std::make_unique<Bitmap>();
+    if (sheet.palette) s->image_->SetPalette(std::make_unique<Palette>(*sheet.palette));
+    s->mask_ = std::make_unique<Bitmap>();
+    s->picturesMade_ = false;
+    return s;
+  }
   std::unique_ptr<Bitmap> bitmap = LoadResourceBitmap(name);
-  if (color == kTopLeftColor) return CreateFromBitmap(std::move(bitmap));
-  return CreateFromBitmapColor(std::move(bitmap), color);
+  std::unique_ptr<TSprite> s =
+      color == kTopLeftColor ? CreateFromBitmap(std::move(bitmap)) : CreateFromBitmapColor(std::move(bitmap), color);
+  if (s->keyed_ && !s->picturesMade_) {
+    SharedSheet& sheet = Sheets()[key];
+    sheet.keyed = s->keyed_;
+    if (const Palette* p = s->image_->GetPalette()) sheet.palette = *p;
+    sheet.transparent = s->transparent_;
+    sheet.width = s->width_, sheet.height = s->height_;
+  }
+  return s;
 }
 
 std::unique_ptr<TSprite> TSprite::CreateFromResource(std::string_view name) {
@@ -90,8 +178,10 @@ TSprite::~TSprite() {
 
 void TSprite::AssignTo(TSprite& dest) const {
   if (&dest == this) return;  // copying into itself would first throw its own pictures away
+  if (image_) MakePictures();
   dest.transparent_ = transparent_;
   dest.image_ = std::make_unique<Bitmap>();
+  dest.picturesMade_ = true;
   try {
     if (image_) dest.image_->Assign(*image_);
     dest.mask_ = std::make_unique<Bitmap>();
@@ -103,16 +193,17 @@ void TSprite::AssignTo(TSprite& dest) const {
     }
   } catch (...) {
     dest.image_.reset();
-    dest.keyed_ = Surface();
+    dest.keyed_.reset();
     throw;
   }
   dest.BuildKeyed();
+  dest.DropPictures();
 }
 
-int TSprite::Height() const { return image_ ? image_->Height() : 0; }
+int TSprite::Height() const { return image_ ? height_ : 0; }
 
 void TSprite::Draw(int16_t x, int16_t y, Canvas& canvas) const {
-  if (!image_ || !mask_) return;
+  if (!image_ || !mask_ || !keyed_) return;
   DeviceContext& d = canvas.Handle();
   const Palette* previous = SelectPalette(d, image_->GetPalette(), true);
   RealizePalette(d);
@@ -120,17 +211,17 @@ void TSprite::Draw(int16_t x, int16_t y, Canvas& canvas) const {
   RealizePalette(d);
   {
     ColorScope colors(d, kPaletteWhite, kPaletteBlack);
-    KeyedPaintBlt(d, x, y, image_->Width(), image_->Height(), keyed_, 0, 0, spans_);
+    KeyedPaintBlt(d, x, y, width_, height_, keyed_->pixels, 0, 0, keyed_->spans);
   }
   SelectPalette(d, previous, true);
 }
 
 void TSprite::DrawFrame(int16_t x, int16_t y, int16_t frame, int16_t frameHeight, Canvas& canvas) const {
-  if (!image_ || !mask_) return;
+  if (!image_ || !mask_ || !keyed_) return;
   const int16_t sourceY = Wrap16(Height() - (int64_t{frame} + 1) * frameHeight);
   DeviceContext& d = canvas.Handle();
   ColorScope colors(d, kPaletteWhite, kPaletteBlack);
-  KeyedPaintBlt(d, x, y, image_->Width(), frameHeight, keyed_, 0, sourceY, spans_);
+  KeyedPaintBlt(d, x, y, width_, frameHeight, keyed_->pixels, 0, sourceY, keyed_->spans);
 }
 
 }  // namespace lw

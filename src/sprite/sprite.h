@@ -46,22 +46,40 @@ public:
   // The band is clipped to the sheet, so a frame outside it draws nothing.
   void DrawFrame(int16_t x, int16_t y, int16_t frame, int16_t frameHeight, gfx::Canvas& canvas) const;
 
+  int Width() const { return width_; }
   int Height() const;
   gfx::ColorRef TransparentRGB() const { return gfx::PaletteRgb(transparent_[0], transparent_[1], transparent_[2]); }
 
-  const gfx::Bitmap* Image() const { return image_.get(); }
-  const gfx::Bitmap* Mask() const { return mask_.get(); }
+  // The picture (transparent pixels blacked out) and the mask. Drawing needs
+  // neither: their pixels are made from the keyed sheet when first asked for.
+  const gfx::Bitmap* Image() const;
+  const gfx::Bitmap* Mask() const;
+
+  // How many resources have a decoded sheet in memory, shared by every
+  // sprite made from them (tests).
+  static std::size_t SheetsInMemory();
 
 private:
+  // The picture and its mask in one surface, so a draw reads the sprite once
+  // (see KeyedPaintBlt), with the columns of each row that are not all
+  // transparent. Never changed once built, so sprites share it.
+  struct Keyed {
+    gfx::Surface pixels;
+    std::vector<gfx::RowSpan> spans;
+  };
+
   TSprite() = default;
   void BuildKeyed();
+  // Lets the picture's and the mask's own pixels go: the keyed sheet holds both.
+  void DropPictures();
+  void MakePictures() const;
   std::array<uint8_t, 3> transparent_{};  // red, green, blue
-  std::unique_ptr<gfx::Bitmap> image_;
-  std::unique_ptr<gfx::Bitmap> mask_;
-  // The picture and its mask in one surface, so a draw reads the sprite once
-  // (see KeyedPaintBlt); built with them and never changed.
-  gfx::Surface keyed_;
-  std::vector<gfx::RowSpan> spans_;  // per row, the columns that are not all transparent
+  int width_ = 0, height_ = 0;
+  mutable std::unique_ptr<gfx::Bitmap> image_;  // null: no picture
+  mutable std::unique_ptr<gfx::Bitmap> mask_;
+  mutable bool picturesMade_ = true;
+  bool exact_ = false;  // the keyed sheet gives the picture back exactly
+  std::shared_ptr<const Keyed> keyed_;
 };
 
 }  // namespace lw

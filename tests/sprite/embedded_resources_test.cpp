@@ -9,6 +9,7 @@
 
 #include "bitmap_resources.h"
 #include "sprite/resource_bitmap.h"
+#include "sprite/sprite.h"
 
 namespace lw {
 namespace {
@@ -53,6 +54,37 @@ TEST_F(EmbeddedResourcesTest, SheetsHaveTheSizesTheCompositorDrawsThemWith) {
     }
   }
   EXPECT_EQ(module.loaded, 0);
+}
+
+// One decoded sheet per resource, shared by the sprites made from it and
+// freed when the last of them lets it go (the golfer switches sheets all
+// the time); a shared sheet draws and reads back as a freshly decoded one.
+TEST(SpriteSheets, OnePerResourceWhileHeldAndTheSameAsAFreshDecode) {
+  static const bool registered = (res::RegisterBitmaps(), true);
+  (void)registered;
+  const std::size_t before = TSprite::SheetsInMemory();
+  auto first = TSprite::CreateFromResource("DRIVE");
+  auto second = TSprite::CreateFromResource("DRIVE");
+  EXPECT_EQ(TSprite::SheetsInMemory(), before + 1);
+
+  gfx::Bitmap a(200, 200), b(200, 200);
+  first->DrawFrame(10, 20, 3, 102, a.GetCanvas());
+  second->DrawFrame(10, 20, 3, 102, b.GetCanvas());
+  EXPECT_EQ(a.Pixels(), b.Pixels());
+  EXPECT_EQ(second->Height(), 2040);
+  EXPECT_EQ(second->Image()->Pixels(), first->Image()->Pixels());
+  EXPECT_EQ(second->Mask()->Pixels(), first->Mask()->Pixels());
+  ASSERT_NE(second->Image()->GetPalette(), nullptr);
+  EXPECT_EQ(*second->Image()->GetPalette(), *first->Image()->GetPalette());
+
+  first.reset();
+  EXPECT_EQ(TSprite::SheetsInMemory(), before + 1) << "still held";
+  second.reset();
+  EXPECT_EQ(TSprite::SheetsInMemory(), before) << "switched away from: freed";
+  auto again = TSprite::CreateFromResource("DRIVE");  // decoded afresh
+  gfx::Bitmap c(200, 200);
+  again->DrawFrame(10, 20, 3, 102, c.GetCanvas());
+  EXPECT_EQ(c.Pixels(), a.Pixels());
 }
 
 }  // namespace
