@@ -1,6 +1,7 @@
 // One tick's drawing (restore, fifteen sprites, show) against the floor of
-// two plain full-frame copies, sprite-frame draws per second, and RLE8
-// decoding speed. Goal: the tick at most 1.5 x the floor.
+// two plain full-frame copies, the same tick on the changed rectangles only
+// (with their scaling), sprite-frame draws per second, and RLE8 decoding
+// speed. Goal: the whole-frame tick at most 1.5 x the floor.
 // Run: build/bin/drawing_bench (a Release build gives the real figures).
 #include <benchmark/benchmark.h>
 
@@ -11,7 +12,9 @@
 
 #include "bitmap_resources.h"
 #include "platform/gfx/dib.h"
+#include "platform/gfx/scaling.h"
 #include "sprite/compositor.h"
+#include "sprite/frame_changes.h"
 #include "sprite/resource_bitmap.h"
 
 namespace {
@@ -96,6 +99,42 @@ void BM_TickDrawing(benchmark::State& state) {
   state.counters["floor_ratio"] = tick / FloorSeconds();  // the goal is <= 1.5
 }
 BENCHMARK(BM_TickDrawing);
+
+// The tick as the saver runs it: only what the last frame drew is restored,
+// and only what changed is shown and scaled (at 2, as on a 1920 x 1080
+// screen) into a buffer the size of the changes, as the X path sends it.
+// The golfer and the ball move each tick; everything else stands still.
+void BM_TickDrawingChanged(benchmark::State& state) {
+  auto stage = FullStage();
+  SceneState scene = Busy();
+  FrameChanges changes;
+  changes.All();
+  std::vector<uint32_t> scaled;
+  long changedPixels = 0;
+  int16_t step = 0;
+  const auto t0 = std::chrono::steady_clock::now();
+  for (auto _ : state) {
+    step = static_cast<int16_t>((step + 1) % 8);
+    scene.golferX = static_cast<int16_t>(210 + step);
+    scene.ballX = static_cast<float>(300 + 3 * step);
+    changes.Restore(*stage);
+    for (const DrawCmd& c : DrawScene(*stage, scene)) changes.Drew(DrawBounds(c, *stage));
+    changedPixels = 0;
+    for (const gfx::Rect& r : changes.Show(*stage)) {
+      const std::size_t n = static_cast<std::size_t>(r.Width()) * r.Height() * 4;
+      if (scaled.size() < n) scaled.resize(n);
+      gfx::ScaleNearest(stage->imgGolfGreen.Pixels().Pixels() + r.top * 640 + r.left, r.Width(), r.Height(), 640, 2,
+                        scaled.data(), r.Width() * 2);
+      changedPixels += long{r.Width()} * r.Height();
+    }
+    benchmark::ClobberMemory();
+  }
+  const double tick = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
+                      static_cast<double>(state.iterations());
+  state.counters["changed_px"] = static_cast<double>(changedPixels);
+  state.counters["floor_ratio"] = tick / FloorSeconds();  // against two whole-frame copies
+}
+BENCHMARK(BM_TickDrawingChanged);
 
 // The two halves of the tick, to see where its time goes.
 void BM_RestoreShowOnly(benchmark::State& state) {
