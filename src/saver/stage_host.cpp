@@ -89,8 +89,13 @@ void StageHost::ShowScene() {
 void StageHost::IrisClose() {
   events_.push_back("{\"iris\":\"close\",\"steps\":" + std::to_string(kIrisSteps) + "}");
   if (!compose_) return;
-  lw::IrisCloseSteps(stage_, *state_, [this](const gfx::Rect& band) {
-    changes_.Drew(band);
+  // Inside the last step's rectangle the scene is black already: only the
+  // ring around it changes.
+  gfx::Rect last{};
+  lw::IrisCloseSteps(stage_, *state_, [this, &last](const gfx::Rect& band) {
+    const gfx::Rect now = ClipToScene(band);
+    for (const gfx::Rect& r : RingBetween(last, now)) changes_.Drew(r);
+    last = now;
     changed_ = changes_.Show(stage_);
     owner_.PictureChanged(true);
   });
@@ -101,8 +106,14 @@ void StageHost::IrisOpen() {
   events_.push_back("{\"reset\":1}");
   events_.push_back("{\"iris\":\"open\",\"steps\":" + std::to_string(kIrisSteps) + "}");
   if (!compose_) return;
-  lw::IrisOpenSteps(stage_, [this](const gfx::Rect& band) {
-    changes_.Uncovered(band);
+  // Inside the last step's rectangle the course is uncovered already.
+  gfx::Rect last{};
+  lw::IrisOpenSteps(stage_, [this, &last](const gfx::Rect& band) {
+    const gfx::Rect now = ClipToScene(band);
+    for (const gfx::Rect& r : RingBetween(last, now)) changes_.Uncovered(r);
+    // The first whole copy leaves nothing of the closed scene in imgWork.
+    if (now == gfx::Rect{0, 0, Stage::kWidth, Stage::kHeight} && !(last == now)) changes_.Uncovered(now);
+    last = now;
     changed_ = changes_.Show(stage_);
     owner_.PictureChanged(true);
   });

@@ -35,6 +35,16 @@ void CopyRows(const gfx::Surface& from, gfx::Surface& to, const Rect& r) {
 
 }  // namespace
 
+std::vector<Rect> RingBetween(const Rect& inner, const Rect& outer) {
+  if (Empty(inner) || !Covers(outer, inner)) return {outer};
+  std::vector<Rect> ring{{outer.left, outer.top, outer.right, inner.top},
+                         {outer.left, inner.bottom, outer.right, outer.bottom},
+                         {outer.left, inner.top, inner.left, inner.bottom},
+                         {inner.right, inner.top, outer.right, inner.bottom}};
+  std::erase_if(ring, [](const Rect& r) { return Empty(r); });
+  return ring;
+}
+
 Rect ClipToScene(const Rect& r) {
   const Rect c{std::max(r.left, kScene.left), std::max(r.top, kScene.top), std::min(r.right, kScene.right),
                std::min(r.bottom, kScene.bottom)};

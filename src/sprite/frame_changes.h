@@ -32,6 +32,9 @@ private:
   std::vector<gfx::Rect> toShow_;
 };
 
+// What of `outer` lies outside `inner` (inner within outer, or empty): up to
+// four strips, the part an iris step adds to the one before it.
+std::vector<gfx::Rect> RingBetween(const gfx::Rect& inner, const gfx::Rect& outer);
 // r clipped to the scene; empty (all zero) when nothing of it is inside.
 gfx::Rect ClipToScene(const gfx::Rect& r);
 // Merges rectangles where their bounding box is not much larger than the two:
