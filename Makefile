@@ -5,7 +5,7 @@ DESTDIR  ?=
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-fast install package clean bench-cpu
+.PHONY: all deps configure build run test test-fast install package windows clean bench-cpu
 
 all: build
 
@@ -42,5 +42,10 @@ install: build
 package: build
 	@cd $(BUILD) && cpack -G DEB
 
+# linkwise.scr, linkwise-sim.exe and the zip package in build-win/ (mingw-w64).
+windows:
+	@scripts/deps.sh windows
+	@scripts/windows.sh build
+
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-core
+	rm -rf $(BUILD) build-asan build-fuzz build-core build-win

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# deps.sh [run|test|core]: installs the Debian packages one command needs.
+# deps.sh [run|test|core|windows]: installs the Debian packages one command needs.
 #   run  (the default): what building and running the saver need;
 #   test: that, and what the tests add (clang and its sanitizer runtime for
 #         the fuzz targets, Xvfb, PulseAudio, the benchmark library, ...);
-#   core: only the compiler, CMake and GoogleTest, for a build without Qt.
+#   core: only the compiler, CMake and GoogleTest, for a build without Qt;
+#   windows: what building runs plus the Windows cross build and its tests
+#         (mingw-w64, GoogleTest's sources, 64-bit Wine, zip, Xvfb, xdotool;
+#         64-bit Wine alone runs the 64-bit programs, so no i386 architecture).
 # As root it installs what is missing; otherwise it prints the one apt-get
 # line and fails.
 set -euo pipefail
@@ -24,11 +27,18 @@ TEST=(
   pulseaudio pulseaudio-utils
   dpkg-dev file
 )
+WINDOWS=(
+  "${RUN[@]}"
+  g++-mingw-w64-x86-64-posix googletest
+  wine wine64 zip
+  xvfb xauth xdotool
+)
 case "${1:-run}" in
   run) PKGS=("${RUN[@]}") ;;
   test) PKGS=("${TEST[@]}") ;;
   core) PKGS=("${CORE[@]}") ;;
-  *) echo "usage: $0 [run|test|core]" >&2; exit 2 ;;
+  windows) PKGS=("${WINDOWS[@]}") ;;
+  *) echo "usage: $0 [run|test|core|windows]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${PKGS[@]}"; do

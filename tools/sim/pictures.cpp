@@ -1,7 +1,5 @@
 #include "pictures.h"
 
-#include <QImage>
-#include <QString>
 #include <fstream>
 #include <vector>
 
@@ -22,14 +20,6 @@ bool WritePpm(const gfx::Bitmap& picture, const std::string& path) {
     out.write(row.data(), static_cast<std::streamsize>(row.size()));
   }
   return static_cast<bool>(out.flush());
-}
-
-bool WritePng(const gfx::Bitmap& picture, const std::string& path) {
-  const gfx::Surface& s = picture.Pixels();
-  // The surface's 0x00RRGGBB pixels are what RGB32 holds.
-  const QImage image(reinterpret_cast<const uchar*>(s.Pixels()), s.Width(), s.Height(), s.Width() * 4,
-                     QImage::Format_RGB32);
-  return image.save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace lw::sim
