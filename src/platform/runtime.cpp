@@ -11,7 +11,11 @@ void RandomSource::Randomize() {
   auto now = system_clock::now();
   std::time_t t = system_clock::to_time_t(now);
   std::tm local{};
+#ifdef _WIN32
+  localtime_s(&local, &t);
+#else
   localtime_r(&t, &local);
+#endif
   auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
   // Milliseconds since midnight, as the old generator was seeded.
   seed_ = static_cast<uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) * 1000 + ms);

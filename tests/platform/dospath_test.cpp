@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/test_env.h"
+
 #include <cstdlib>
 #include <fstream>
 
@@ -18,16 +20,33 @@ protected:
     fs::create_directories(root_ / "data");
     fs::create_directories(root_ / "xdg");
     SetProgramDataDirOverride(root_ / "data");
-    setenv("XDG_DATA_HOME", (root_ / "xdg").c_str(), 1);
+    test::SetEnv("XDG_DATA_HOME", (root_ / "xdg").string());
   }
   void TearDown() override {
     SetProgramDataDirOverride(std::nullopt);
-    unsetenv("XDG_DATA_HOME");
+    test::UnsetEnv("XDG_DATA_HOME");
     fs::remove_all(root_);
   }
   fs::path root_;
 };
 
+#ifdef _WIN32
+// On Windows only the program's own "c:\parvista\" is mapped: the rest is native.
+TEST_F(DosPathTest, MapsNames) {
+  const std::pair<const char*, fs::path> cases[] = {
+      {"c:\\parvista\\TIPS.DAT", root_ / "data" / "TIPS.DAT"},
+      {"C:\\PARVISTA\\KABOOM.wav", root_ / "data" / "KABOOM.wav"},
+      {"c:/parvista/sub\\x.dat", root_ / "data" / "sub\\x.dat"},
+      {"c:\\tipsTIPS.DAT", "c:\\tipsTIPS.DAT"},
+      {"D:\\golf\\TIPS.DAT", "D:\\golf\\TIPS.DAT"},
+      {"TIPS.DAT", "TIPS.DAT"},
+  };
+  for (const auto& [in, want] : cases) EXPECT_EQ(MapDosName(in), want) << in;
+}
+
+TEST(DosPathDefaults, DataDirIsTheProgramsFolder) { EXPECT_EQ(ProgramDataDir(), ProgramDir()); }
+#else
+// Elsewhere drives lie under the XDG data home, and names are matched without regard to case.
 TEST_F(DosPathTest, MapsNames) {
   const std::pair<const char*, fs::path> cases[] = {
       {"c:\\parvista\\TIPS.DAT", root_ / "data" / "TIPS.DAT"},
@@ -57,6 +76,7 @@ TEST_F(DosPathTest, MatchesCaseInsensitivelyOnlyWhenExactIsAbsent) {
 TEST(DosPathDefaults, DataDirIsBesideTheExecutable) {
   EXPECT_EQ(ProgramDataDir(), ProgramDir().parent_path() / "share" / "linkwise");
 }
+#endif
 
 }  // namespace
 }  // namespace lw

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/test_env.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -105,13 +107,13 @@ protected:
     root_ = fs::temp_directory_path() / ("lw_profile_" + std::to_string(::getpid()));
     fs::remove_all(root_);
     fs::create_directories(root_);
-    setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
+    test::SetEnv(test::kConfigHomeVar, root_.string());
   }
   void TearDown() override {
-    unsetenv("XDG_CONFIG_HOME");
+    test::UnsetEnv(test::kConfigHomeVar);
     fs::remove_all(root_);
   }
-  fs::path Ini() const { return root_ / "linkwise" / "PARVISTA.INI"; }
+  fs::path Ini() const { return root_ / test::kConfigLeaf / "PARVISTA.INI"; }
   void Put(const std::string& text) const {
     fs::create_directories(Ini().parent_path());
     std::ofstream(Ini(), std::ios::binary) << text;
@@ -126,8 +128,10 @@ protected:
 TEST_F(ProfileFileTest, PlainNameLivesInTheUserConfigDirectory) {
   EXPECT_EQ(ProfilePath("PARVISTA.INI"), Ini());
   fs::create_directories(Ini().parent_path());
-  std::ofstream(root_ / "linkwise" / "parvista.ini") << "[Config]\nK=4\n";
+  std::ofstream(root_ / test::kConfigLeaf / "parvista.ini") << "[Config]\nK=4\n";
+#ifndef _WIN32  // names on Windows ignore case anyway
   EXPECT_EQ(ProfilePath("PARVISTA.INI"), root_ / "linkwise" / "parvista.ini");
+#endif
   EXPECT_EQ(TIniFile("PARVISTA.INI").ReadInteger("Config", "K", 0), 4);
 }
 
@@ -184,12 +188,12 @@ TEST_F(ProfileFileTest, FailedWriteNamesTheFile) {
   // A regular file where the configuration directory should be: no user,
   // not even root, can create a file beneath it.
   std::ofstream(root_ / "notadir") << "x";
-  setenv("XDG_CONFIG_HOME", (root_ / "notadir").c_str(), 1);
+  test::SetEnv(test::kConfigHomeVar, (root_ / "notadir").string());
   try {
     TIniFile("PARVISTA.INI").WriteInteger("Config", "ChangeMinutes", 5);
     FAIL() << "the write did not fail";
   } catch (const EIniFileException& e) {
-    EXPECT_NE(std::string(e.what()).find((root_ / "notadir" / "linkwise" / "PARVISTA.INI").string()),
+    EXPECT_NE(std::string(e.what()).find((root_ / "notadir" / test::kConfigLeaf / "PARVISTA.INI").string()),
               std::string::npos)
         << e.what();
   }

@@ -5,7 +5,11 @@
 #include <mutex>
 #include <string>
 #include <system_error>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -26,6 +30,7 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+#ifndef _WIN32
 fs::path HomeDir() {
   const char* h = std::getenv("HOME");
   return (h && *h) ? fs::path(h) : fs::path("/tmp");
@@ -37,6 +42,7 @@ fs::path XdgDir(const char* var, const fs::path& fallback) {
   if (v && *v == '/') return fs::path(v);
   return HomeDir() / fallback;
 }
+#endif
 
 std::string Slashes(std::string_view s) {
   std::string out(s);
@@ -47,6 +53,43 @@ std::string Slashes(std::string_view s) {
 
 }  // namespace
 
+#ifdef _WIN32
+// On Windows the data files sit beside the program, and the user's files
+// under %APPDATA%\Linkwise: the Windows directory is not the user's to write.
+fs::path ProgramDir() {
+  std::wstring buf(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(nullptr, buf.data(), static_cast<DWORD>(buf.size()));
+    if (n == 0) return fs::current_path();
+    if (n < buf.size()) return fs::path(buf.substr(0, n)).parent_path();
+    buf.resize(buf.size() * 2);
+  }
+}
+
+fs::path ProgramDataDir() {
+  if (DataDirOverride()) return *DataDirOverride();
+  return ProgramDir();
+}
+
+void SetProgramDataDirOverride(std::optional<fs::path> dir) { DataDirOverride() = std::move(dir); }
+
+fs::path UserConfigDir() {
+  const wchar_t* v = _wgetenv(L"APPDATA");
+  const fs::path base = (v && *v) ? fs::path(v) : ProgramDir();
+  return base / "Linkwise";
+}
+fs::path UserDataDir() { return UserConfigDir(); }
+
+// "c:\parvista\" is the program's folder; every other name is native.
+fs::path MapDosName(std::string_view name) {
+  static constexpr std::string_view kHome = "c:\\parvista\\";
+  if (name.size() >= kHome.size() && EqualNoCase(Slashes(name.substr(0, kHome.size())), "c:/parvista/")) {
+    const std::string rest(name.substr(kHome.size()));
+    return rest.empty() ? ProgramDataDir() : ProgramDataDir() / rest;
+  }
+  return fs::path(std::string(name));
+}
+#else
 fs::path ProgramDir() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -86,6 +129,7 @@ fs::path MapDosName(std::string_view name) {
   }
   return fs::path(Slashes(name));
 }
+#endif
 
 fs::path ResolveCaseInsensitive(const fs::path& p) {
   std::error_code ec;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/io/dospath.h"
+#include "platform/io/replace_file_win32.h"
 #include "platform/errors.h"
 #include "platform/runtime.h"
 
@@ -142,6 +143,13 @@ std::optional<std::string> ReadWhole(const fs::path& p) {
 
 // The new text goes to a temporary file beside the old one, reaches the disk,
 // and then takes its name in one rename.
+#ifdef _WIN32
+void ReplaceAtomically(const fs::path& target, const std::string& text) {
+  if (unsigned long err = ReplaceFileWin32(target, text))
+    throw EIniFileException("Unable to write the settings file " + target.string() + " (" + Win32ErrorText(err) +
+                            ")");
+}
+#else
 void ReplaceAtomically(const fs::path& target, const std::string& text) {
   std::error_code ec;
   fs::create_directories(target.parent_path(), ec);
@@ -190,6 +198,7 @@ void ReplaceAtomically(const fs::path& target, const std::string& text) {
     ::close(dfd);
   }
 }
+#endif
 
 }  // namespace
 

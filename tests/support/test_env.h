@@ -1,0 +1,23 @@
+// Setting the environment in tests, on Linux and on Windows, and where each
+// system looks for the user's settings.
+#pragma once
+#include <cstdlib>
+#include <string>
+
+namespace lw::test {
+
+#ifdef _WIN32
+// %APPDATA%\Linkwise
+inline constexpr const char* kConfigHomeVar = "APPDATA";
+inline constexpr const char* kConfigLeaf = "Linkwise";
+inline void SetEnv(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
+inline void UnsetEnv(const char* name) { _putenv_s(name, ""); }
+#else
+// $XDG_CONFIG_HOME/linkwise
+inline constexpr const char* kConfigHomeVar = "XDG_CONFIG_HOME";
+inline constexpr const char* kConfigLeaf = "linkwise";
+inline void SetEnv(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+inline void UnsetEnv(const char* name) { unsetenv(name); }
+#endif
+
+}  // namespace lw::test
