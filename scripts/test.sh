@@ -30,6 +30,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 (cd build-asan && ctest --output-on-failure -j "$JOBS" --timeout 900 -LE nosan)
 
+step "windows"
+scripts/windows.sh test
+
 if command -v clang++ >/dev/null 2>&1; then
   step "fuzz"
   scripts/fuzz.sh "${FUZZ_SECONDS:-20}"
