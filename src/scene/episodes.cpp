@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/real_math.h"
 #include "scene/numbers.h"
 #include "scene/scene.h"
 
@@ -96,9 +97,9 @@ void Scene::GopherStep() {
     double dx = (s_.golferX + 30) - static_cast<double>(s_.ballX);
     const double dy = (s_.golferY + 25) - static_cast<double>(s_.ballY);
     if (dx == 0) dx = 1;
-    s_.shotAngle = std::atan(dy / dx);
-    s_.ballVelX = Single(std::cos(s_.shotAngle) * 18);
-    s_.ballVelY = Single(std::sin(s_.shotAngle) * 18);
+    s_.shotAngle = ArcTan(dy / dx);
+    s_.ballVelX = Single(Cos(s_.shotAngle) * 18);
+    s_.ballVelY = Single(Sin(s_.shotAngle) * 18);
     if (dx < 9) {
       s_.gopherState = 3;
       PlaySound("BONK");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/real_math.h"
 #include "scene/numbers.h"
 #include "scene/scene.h"
 
@@ -124,7 +125,7 @@ void Scene::Launch() {
   float dx = Single(static_cast<double>(s_.walkTargetX) - static_cast<double>(s_.ballX));
   const float dy = Single(static_cast<double>(s_.walkTargetY) - static_cast<double>(s_.ballY));
   if (dx == 0.0f) dx = 1.0f;
-  s_.shotAngle = std::atan(static_cast<double>(dy) / static_cast<double>(dx));
+  s_.shotAngle = ArcTan(static_cast<double>(dy) / static_cast<double>(dx));
 
   // The aim error is never positive and grows with the badness.
   const int16_t badness = pudgettBadness;
@@ -135,8 +136,8 @@ void Scene::Launch() {
     s_.ballSpeed = Single(static_cast<double>(s_.ballSpeed) * 1.5);
   }
   s_.shotAngle = s_.shotAngle + s_.shotAngleError;
-  s_.ballVelX = Single(std::cos(s_.shotAngle) * static_cast<double>(s_.ballSpeed));
-  s_.ballVelY = Single(std::sin(s_.shotAngle) * static_cast<double>(s_.ballSpeed));
+  s_.ballVelX = Single(Cos(s_.shotAngle) * static_cast<double>(s_.ballSpeed));
+  s_.ballVelY = Single(Sin(s_.shotAngle) * static_cast<double>(s_.ballSpeed));
 
   // Each component points the way of the aim.
   if ((dx < 0 && s_.ballVelX > 0) || (dx > 0 && s_.ballVelX < 0)) s_.ballVelX = -s_.ballVelX;
