@@ -1,0 +1,61 @@
+// linkwise.scr: the screen saver's entry. Windows starts it with /s to run
+// the saver, /c for the settings, /p HWND for the preview in the settings
+// page; no argument is the settings dialog too. The exit code is always 0.
+#include "win/win32.h"
+
+#include "bitmap_resources.h"
+#include "platform/io/dospath.h"
+#include "platform/runtime.h"
+#include "saver/settings_file.h"
+#include "win/cfg_dialog.h"
+#include "win/error_box.h"
+#include "win/saver_args.h"
+#include "win/scene_window.h"
+
+namespace {
+
+// Only one saver runs at a time; the dialog and the preview may run beside it,
+// as Windows starts them together in its settings page.
+bool AnotherSaverRuns() {
+  CreateMutexW(nullptr, TRUE, L"Local\\Linkwise.Saver");
+  return GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR cmdLine, int) {
+  using namespace lw;
+  using namespace lw::win;
+  // The directory unit: the program's folder is current, the generator seeded.
+  SetCurrentDirectoryW(ProgramDir().wstring().c_str());
+  Randomize();
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_UPDOWN_CLASS | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&icc);
+  res::RegisterBitmaps();
+
+  const SaverArgs args = ParseSaverArgs(cmdLine ? cmdLine : L"");
+  if (args.mode == RunMode::Saver && AnotherSaverRuns()) return 0;
+  try {
+    Settings settings = ReadSettings();
+    switch (args.mode) {
+      case RunMode::Saver: {
+        SceneWindow saver(WindowKind::Saver, settings);
+        saver.Run();
+        break;
+      }
+      case RunMode::Preview: {
+        HWND parent = reinterpret_cast<HWND>(args.window);
+        if (!IsWindow(parent)) break;
+        SceneWindow preview(WindowKind::Preview, settings, parent);
+        preview.Run();
+        break;
+      }
+      case RunMode::Dialog:
+        RunSettingsDialog(reinterpret_cast<HWND>(args.window), settings);
+        break;
+    }
+  } catch (...) {
+    ReportCurrentException();
+  }
+  return 0;
+}
