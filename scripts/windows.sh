@@ -45,8 +45,30 @@ echo "windows build: $(( $(now) - t0 )) s"
 export WINEPREFIX="$ROOT/$WIN/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() { scripts/wine-run.sh --kill || true; }
+XVFB_PID=
+cleanup() {
+  scripts/wine-run.sh --kill || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -n "${tmp:-}" ] && rm -rf "$tmp"
+}
 trap cleanup EXIT
+tmp=$(mktemp -d)
+
+# wait_for SECONDS WHAT COMMAND...: polls until COMMAND succeeds.
+wait_for() {
+  local seconds=$1 what=$2
+  shift 2
+  local end=$(( $(now) + seconds ))
+  until "$@"; do
+    if [ "$(now)" -ge "$end" ]; then
+      echo "timed out after ${seconds} s waiting for $what"
+      return 1
+    fi
+    sleep 0.5
+  done
+}
+gone() { ! kill -0 "$1" 2>/dev/null; }
+probe() { scripts/wine-run.sh "$WIN/bin/screen_probe.exe" "$@" | tr -d '\r'; }
 
 step "windows: core tests under Wine"
 t1=$(now)
@@ -54,7 +76,6 @@ scripts/wine-run.sh --prefix
 (cd "$WIN" && ctest --output-on-failure -j 2 --timeout 300)
 
 step "windows: the same scene as on Linux"
-tmp=$(mktemp -d)
 for seed in 1 2 3; do
   "$HOST/bin/linkwise-sim" --seed "$seed" --ticks 5000 --trace "$tmp/linux.jsonl"
   # Standard output of a Windows program ends its lines with CR LF.
@@ -62,10 +83,61 @@ for seed in 1 2 3; do
     tr -d '\r' > "$tmp/windows.jsonl"
   if ! cmp "$tmp/linux.jsonl" "$tmp/windows.jsonl"; then
     echo "seed $seed: the Windows trace differs from the Linux one"
-    rm -rf "$tmp"
     exit 1
   fi
   echo "seed $seed: $(wc -l < "$tmp/linux.jsonl") lines, identical"
 done
-rm -rf "$tmp"
+
+step "windows: linkwise.scr under Wine on a private display"
+# The wineserver of the tests above knew no display.
+scripts/wine-run.sh --kill
+Xvfb -displayfd 9 -screen 0 1024x768x24 -nolisten tcp 9>"$tmp/display" >/dev/null 2>&1 &
+XVFB_PID=$!
+wait_for 20 "Xvfb" test -s "$tmp/display"
+export DISPLAY=:$(cat "$tmp/display")
+SCR="$WIN/linkwise/linkwise.scr"
+
+# /s: the course centred on black at 1024 x 768 (scale 1: the picture at
+# 192,144), a scene that moves, and a 10-pixel mouse move that ends it.
+xdotool mousemove 500 400
+LINKWISE_TRACE="Z:$tmp/saver.jsonl" scripts/wine-run.sh "$SCR" /s &
+saver=$!
+wait_for 60 "the saver's first ticks" sh -c "[ \$(cat '$tmp/saver.jsonl' 2>/dev/null | wc -l) -ge 20 ]"
+corner=$(probe 0 0 150 120)
+course=$(probe 192 300 640 300)
+echo "corner: $corner; course: $course"
+case "$corner" in "black 18000 of 18000 "*) ;; *) echo "the saver's surround is not black"; exit 1 ;; esac
+[ "$(echo "$course" | awk '{print $2}')" -lt 3000 ] || { echo "the course is not where it belongs"; exit 1; }
+moved=no
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+  sleep 0.5
+  [ "$(probe 192 300 640 300 | awk '{print $6}')" != "$(echo "$course" | awk '{print $6}')" ] && { moved=yes; break; }
+done
+[ "$moved" = yes ] || { echo "the scene does not move"; exit 1; }
+echo "the scene moves"
+xdotool mousemove 504 404
+sleep 1
+gone "$saver" && { echo "a 4-pixel move ended the saver"; exit 1; }
+xdotool mousemove 510 400
+wait_for 20 "the saver to end after a 10-pixel move" gone "$saver"
+echo "a 10-pixel move ended the saver"
+
+# /c: the dialog, and Enter writes the three keys to %APPDATA%\Linkwise\PARVISTA.INI.
+ini=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)/AppData/Roaming/Linkwise/PARVISTA.INI
+rm -f "$ini"
+scripts/wine-run.sh "$SCR" /c &
+dialog=$!
+wait_for 40 "the settings dialog" sh -c "xdotool search --name 'Linkwise Settings' >/dev/null"
+sleep 1
+xdotool key Return
+wait_for 20 "the dialog to close on Enter" gone "$dialog"
+for key in ChangeMinutes=2 PudgettBadness=50 SoundFlag=1; do
+  grep -q "^$key" "$ini" || { echo "PARVISTA.INI lacks $key"; cat "$ini"; exit 1; }
+done
+echo "Enter wrote $(tr -d '\r' < "$ini" | tr '\n' ' ')"
+
+# /p HWND: a child window of the host's size that ends with the host.
+timeout 60 scripts/wine-run.sh "$WIN/bin/preview_host.exe" "$SCR" | tr -d '\r'
+# The preview's drawing, in one process.
+timeout 90 scripts/wine-run.sh "$WIN/bin/win_preview_tests.exe" | tr -d '\r' | tail -n 3
 echo "windows tests: $(( $(now) - t1 )) s"
