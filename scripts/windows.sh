@@ -99,6 +99,10 @@ SCR="$WIN/linkwise/linkwise.scr"
 
 # /s: the course centred on black at 1024 x 768 (scale 1: the picture at
 # 192,144), a scene that moves, and a 10-pixel mouse move that ends it.
+# Silent, so that no cue's error box can stand in the watch's way.
+ini=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)/AppData/Roaming/Linkwise/PARVISTA.INI
+mkdir -p "$(dirname "$ini")"
+printf '[Config]\r\nSoundFlag=0\r\n' > "$ini"
 xdotool mousemove 500 400
 LINKWISE_TRACE="Z:$tmp/saver.jsonl" scripts/wine-run.sh "$SCR" /s &
 saver=$!
@@ -123,7 +127,6 @@ wait_for 20 "the saver to end after a 10-pixel move" gone "$saver"
 echo "a 10-pixel move ended the saver"
 
 # /c: the dialog, and Enter writes the three keys to %APPDATA%\Linkwise\PARVISTA.INI.
-ini=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)/AppData/Roaming/Linkwise/PARVISTA.INI
 rm -f "$ini"
 scripts/wine-run.sh "$SCR" /c &
 dialog=$!
