@@ -119,6 +119,8 @@ void TestClick(HWND dlg, DialogState& st) {
   }
   EnableWindow(dlg, TRUE);
   SetForegroundWindow(dlg);
+  SetActiveWindow(dlg);
+  SetFocus(GetDlgItem(dlg, IDC_TEST));
 }
 
 INT_PTR CALLBACK DialogProc(HWND dlg, UINT msg, WPARAM wp, LPARAM lp) {
