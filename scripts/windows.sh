@@ -46,9 +46,11 @@ export WINEPREFIX="$ROOT/$WIN/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 XVFB_PID=
+PULSE_PID=
 cleanup() {
   scripts/wine-run.sh --kill || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  [ -n "$PULSE_PID" ] && kill "$PULSE_PID" 2>/dev/null || true
   [ -n "${tmp:-}" ] && rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -74,6 +76,23 @@ step "windows: core tests under Wine"
 t1=$(now)
 scripts/wine-run.sh --prefix
 (cd "$WIN" && ctest --output-on-failure -j 2 --timeout 300)
+
+# The cue player once more with a device: a PulseAudio daemon of our own
+# with a null sink, which Wine's driver plays to, so MM_WOM_DONE ends the cues.
+if command -v pulseaudio >/dev/null 2>&1; then
+  step "windows: cues on a sound device"
+  scripts/wine-run.sh --kill
+  mkdir -p "$tmp/pulse" && chmod 700 "$tmp/pulse"
+  XDG_RUNTIME_DIR="$tmp/pulse" pulseaudio -n --daemonize=no --exit-idle-time=-1 --use-pid-file=no \
+    -L module-null-sink -L module-native-protocol-unix >/dev/null 2>&1 &
+  PULSE_PID=$!
+  wait_for 20 "the sound server" test -S "$tmp/pulse/pulse/native"
+  XDG_RUNTIME_DIR="$tmp/pulse" LINKWISE_EXPECT_SOUND_DEVICE=1 timeout 120 scripts/wine-run.sh "$WIN/bin/win_tests.exe" --gtest_filter='CuePlayer*' |
+    tr -d '\r' | tail -n 1
+  scripts/wine-run.sh --kill
+  kill "$PULSE_PID" 2>/dev/null || true
+  PULSE_PID=
+fi
 
 step "windows: the same scene as on Linux"
 for seed in 1 2 3; do

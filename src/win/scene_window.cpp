@@ -224,6 +224,15 @@ LRESULT SceneWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == kTickTimer) TickTimer();
       else if (wp == kCueTimer) CueTimer();
       return 0;
+    case MM_WOM_DONE:
+      if (cues_ && cues_->WaveDone(lp) && !ended_) {
+        try {
+          run_->Notify();
+        } catch (...) {
+          Later(std::current_exception());
+        }
+      }
+      return 0;
     case kShowError: {
       // One box per error, from an event of its own: the timer goes on under it.
       std::vector<std::exception_ptr> errors;
