@@ -158,8 +158,9 @@ for key in ChangeMinutes=2 PudgettBadness=50 SoundFlag=1; do
 done
 echo "Enter wrote $(tr -d '\r' < "$ini" | tr '\n' ' ')"
 
-# /p HWND: a child window of the host's size that ends with the host.
-timeout 60 scripts/wine-run.sh "$WIN/bin/preview_host.exe" "$SCR" | tr -d '\r'
+# /p HWND: a child window of the host's size that ends with the host, which
+# goes once the scene is ticking (after the 7-second title).
+timeout 60 scripts/wine-run.sh "$WIN/bin/preview_host.exe" "$SCR" 10 | tr -d '\r'
 # The preview's drawing, in one process.
 timeout 90 scripts/wine-run.sh "$WIN/bin/win_preview_tests.exe" | tr -d '\r' | tail -n 3
 echo "windows tests: $(( $(now) - t1 )) s"

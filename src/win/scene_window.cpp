@@ -121,20 +121,28 @@ bool SceneWindow::Run() {
   StartTimer();
   Activate();
 
+  // The loop wakes up now and then by itself: when another process destroys
+  // the preview's parent, the child and its timers may go without a message.
   MSG msg;
   while (!ended_) {
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
+    if (kind_ == WindowKind::Preview && (!IsWindow(parent_) || !IsWindow(hwnd_))) {
+      if (!IsWindow(hwnd_)) hwnd_ = nullptr;
       break;
     }
-    if (got < 0) break;
-    if (saver && InputEnds(msg)) {
-      End();
-      break;
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 250, QS_ALLINPUT);
+    while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        End();
+        break;
+      }
+      if (saver && InputEnds(msg)) {
+        End();
+        break;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
     }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
   }
   if (!ended_) End();
   return true;

@@ -1,7 +1,8 @@
-// preview_host.exe SAVER.scr: a host window as the settings page has one,
-// linkwise.scr /p HWND started inside it; checks that a child window of the
-// host's size appears, then destroys the host and waits for the saver to
-// end. Exit code 0 when all held.
+// preview_host.exe SAVER.scr [SECONDS]: a host window as the settings page
+// has one, linkwise.scr /p HWND started inside it; checks that a child
+// window of the host's size appears, destroys the host after SECONDS
+// (default 1; past the title screen the scene is ticking) and waits for the
+// saver to end. Exit code 0 when all held.
 #include <windows.h>
 
 #include <cstdio>
@@ -9,7 +10,7 @@
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: preview_host SAVER.scr\n");
+    std::fprintf(stderr, "usage: preview_host SAVER.scr [SECONDS]\n");
     return 2;
   }
   WNDCLASSW wc{};
@@ -44,7 +45,12 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("child window %ldx%ld in a %dx%d host\n", r.right, r.bottom, kW, kH);
     if (r.right != kW || r.bottom != kH) ++failures;
   }
-  Sleep(1000);
+  const int seconds = argc > 2 ? _wtoi(argv[2]) : 1;
+  for (ULONGLONG until = GetTickCount64() + 1000ull * seconds; GetTickCount64() < until;) {
+    MSG m;
+    while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+    Sleep(50);
+  }
   DestroyWindow(host);
   const DWORD waited = WaitForSingleObject(pi.hProcess, 15000);
   std::printf(waited == WAIT_OBJECT_0 ? "the saver ended with its host\n" : "the saver outlived its host\n");
