@@ -17,6 +17,27 @@ constexpr const wchar_t* kClassName = L"LinkwiseScene";
 constexpr UINT_PTR kTickTimer = 1;
 constexpr UINT_PTR kCueTimer = 2;
 constexpr UINT kShowError = WM_APP + 1;
+constexpr UINT kEndSaver = WM_APP + 2;
+
+// The saver whose input watch the thread's message hook runs.
+SceneWindow*& Watched() {
+  static SceneWindow* watched = nullptr;
+  return watched;
+}
+
+}  // namespace
+
+// The input watch is a message hook on the thread, as the old application
+// hook was: it sees every message any loop takes, a message box's included,
+// before it is dispatched.
+LRESULT CALLBACK SceneWindow::WatchHook(int code, WPARAM wp, LPARAM lp) {
+  SceneWindow* w = Watched();
+  if (code == HC_ACTION && wp == PM_REMOVE && w && w->InputEnds(*reinterpret_cast<const MSG*>(lp)) && w->hwnd_)
+    PostMessageW(w->hwnd_, kEndSaver, 0, 0);
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+namespace {
 
 bool RegisterOnce() {
   static const bool ok = [] {
@@ -40,6 +61,8 @@ SceneWindow::SceneWindow(WindowKind kind, const Settings& settings, HWND parent)
     : kind_(kind), settings_(settings), parent_(parent), rng_(GlobalRandom()) {}
 
 SceneWindow::~SceneWindow() {
+  if (watchHook_) UnhookWindowsHookEx(watchHook_);
+  if (Watched() == this) Watched() = nullptr;
   if (run_) run_->ReleaseSprites();
   cues_.reset();
   if (canvasDc_) {
@@ -119,6 +142,10 @@ bool SceneWindow::Run() {
   // The show: the cursor's place, the frame timer, then the activation.
   GetCursorPos(&startCursorPos_);
   StartTimer();
+  if (saver) {
+    Watched() = this;
+    watchHook_ = SetWindowsHookExW(WH_GETMESSAGE, &SceneWindow::WatchHook, nullptr, GetCurrentThreadId());
+  }
   Activate();
 
   // The loop wakes up now and then by itself: when another process destroys
@@ -133,10 +160,6 @@ bool SceneWindow::Run() {
     while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
       if (msg.message == WM_QUIT) {
         PostQuitMessage(static_cast<int>(msg.wParam));
-        End();
-        break;
-      }
-      if (saver && InputEnds(msg)) {
         End();
         break;
       }
@@ -190,6 +213,9 @@ bool SceneWindow::InputEnds(const MSG& msg) const {
 void SceneWindow::End() {
   if (ended_) return;
   ended_ = true;
+  if (watchHook_) UnhookWindowsHookEx(watchHook_);
+  watchHook_ = nullptr;
+  if (Watched() == this) Watched() = nullptr;
   if (run_) run_->ReleaseSprites();
   if (trace_) trace_->flush();
   if (hwnd_) KillTimer(hwnd_, kTickTimer);
@@ -262,6 +288,7 @@ LRESULT SceneWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     case WM_CLOSE:
+    case kEndSaver:
       End();
       return 0;
     case WM_DESTROY:

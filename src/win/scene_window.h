@@ -47,6 +47,7 @@ public:
 
 private:
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK WatchHook(int code, WPARAM wp, LPARAM lp);
   LRESULT OnMessage(UINT msg, WPARAM wp, LPARAM lp);
   bool Create();
   void Activate();
@@ -93,6 +94,7 @@ private:
   std::vector<std::wstring> tipTitle_;
   std::wstring tipText_;
   POINT startCursorPos_{};
+  HHOOK watchHook_ = nullptr;
   ULONGLONG startMs_ = 0;
   std::vector<std::exception_ptr> errors_;
 
