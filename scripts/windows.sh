@@ -118,7 +118,8 @@ SCR="$WIN/linkwise/linkwise.scr"
 
 # /s: the course centred on black at 1024 x 768 (scale 1: the picture at
 # 192,144), a scene that moves, and a 10-pixel mouse move that ends it.
-# Silent, so that no cue's error box can stand in the watch's way.
+# Silent: without a sound device the first cue's error box would keep the
+# process waiting for its OK after the move has ended the saver.
 ini=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)/AppData/Roaming/Linkwise/PARVISTA.INI
 mkdir -p "$(dirname "$ini")"
 printf '[Config]\r\nSoundFlag=0\r\n' > "$ini"
