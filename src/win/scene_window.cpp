@@ -174,26 +174,17 @@ bool SceneWindow::Run() {
 void SceneWindow::Activate() {
   activating_ = true;
   try {
-    run_->Activate(settings_);
+    run_->Activate(settings_, SeedFromEnvironment());
   } catch (...) {
     ReportCurrentException();
-    // The scene plays on without the tip that could not be read.
-    if (!ended_ && !run_->SpritesAlive()) {
-      try {
-        RunOptions noTips;
-        noTips.readTips = false;
-        run_ = std::make_unique<SaverRun>(static_cast<SaverShell&>(*this), rng_, noTips);
-        trace_ = TraceFromEnvironment(*run_, settings_);
-        skipTitle_ = true;
-        run_->Activate(settings_);
-      } catch (...) {
-        ReportCurrentException();
-      }
-    }
   }
   activating_ = false;
   if (endAfterActivation_) End();
 }
+
+// A first tip that could not be read: its box comes once the activation has
+// returned, and the scene plays on under it.
+void SceneWindow::ReportError(std::exception_ptr error) { Later(std::move(error)); }
 
 bool SceneWindow::InputEnds(const MSG& msg) const {
   if (activating_ || ended_) return false;
@@ -414,7 +405,6 @@ void SceneWindow::HideCursor() {
 }
 
 bool SceneWindow::ShowTitleScreen(int seconds) {
-  if (skipTitle_) return !ended_;
   phase_ = Phase::Title;
   InvalidateRect(hwnd_, nullptr, FALSE);
   UpdateWindow(hwnd_);

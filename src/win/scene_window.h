@@ -76,6 +76,7 @@ private:
   void PlayCue(std::string_view name) override;
   void ShowTipTitle(const std::vector<std::string>& lines) override;
   void ShowTipText(const std::string& text) override;
+  void ReportError(std::exception_ptr error) override;
   int64_t NowMs() override;
   void StopTimer() override;
   void StartTimer() override;
@@ -88,7 +89,6 @@ private:
   bool activating_ = false;
   bool endAfterActivation_ = false;
   bool cursorHidden_ = false;
-  bool skipTitle_ = false;
   enum class Phase { Blank, Title, Course };
   Phase phase_ = Phase::Blank;
   std::vector<std::wstring> tipTitle_;
