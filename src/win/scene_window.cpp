@@ -344,7 +344,7 @@ void SceneWindow::PaintWhole(HDC dc) {
     painter_.PaintPicture(target, picture.Pixels(), RECT{0, 0, picture.Width(), picture.Height()});
     RestoreDC(target, -1);
     painter_.PaintTip(target);
-    KeepFrame(picture);
+    framed_ = true;
   }
   if (shrink_) PresentCanvas(dc);
 }
@@ -356,45 +356,27 @@ void SceneWindow::PresentCanvas(HDC dc) {
              kSrcCopy);
 }
 
-void SceneWindow::KeepFrame(const gfx::Bitmap& picture) {
-  const gfx::Surface& s = picture.Pixels();
-  lastFrameSize_ = {s.Width(), s.Height()};
-  lastFrame_.assign(s.Pixels(), s.Pixels() + s.PixelCount());
-}
-
-// Only the bands of rows that changed since the last frame reach the screen.
-void SceneWindow::ShowFrame(HDC dc, const gfx::Bitmap& picture) {
-  const gfx::Surface& s = picture.Pixels();
+// Only what changed since the last frame reaches the screen: the run says
+// which rectangles of the picture did.
+void SceneWindow::ShowParts(const gfx::Bitmap& picture, std::span<const gfx::Rect> changed, bool whole) {
+  HDC dc = GetDC(hwnd_);
   HDC target = shrink_ ? canvasDc_ : dc;
+  const gfx::Surface& s = picture.Pixels();
   const RECT tip = painter_.TipRect();
   SaveDC(target);
   ExcludeClipRect(target, tip.left, tip.top, tip.right, tip.bottom);
-  const bool same = lastFrameSize_.cx == s.Width() && lastFrameSize_.cy == s.Height() &&
-                    lastFrame_.size() == s.PixelCount();
-  if (!same) {
+  if (whole) {
     painter_.PaintPicture(target, s, RECT{0, 0, s.Width(), s.Height()});
   } else {
-    constexpr int kBand = 16;
-    for (int top = 0; top < s.Height(); top += kBand) {
-      const int bottom = std::min(top + kBand, s.Height());
-      int left = s.Width(), right = 0;
-      for (int y = top; y < bottom; ++y) {
-        const uint32_t* now = s.Row(y);
-        const uint32_t* was = lastFrame_.data() + static_cast<std::size_t>(y) * s.Width();
-        int x0 = 0;
-        while (x0 < s.Width() && now[x0] == was[x0]) ++x0;
-        if (x0 == s.Width()) continue;
-        int x1 = s.Width();
-        while (x1 > x0 && now[x1 - 1] == was[x1 - 1]) --x1;
-        left = std::min(left, x0);
-        right = std::max(right, x1);
-      }
-      if (left < right) painter_.PaintPicture(target, s, RECT{left, top, right, bottom});
+    for (const gfx::Rect& r : changed) {
+      const RECT part{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, s.Width()), std::min(r.bottom, s.Height())};
+      painter_.PaintPicture(target, s, part);
     }
   }
   RestoreDC(target, -1);
-  KeepFrame(picture);
+  framed_ = true;
   if (shrink_) PresentCanvas(dc);
+  ReleaseDC(hwnd_, dc);
 }
 
 void SceneWindow::HideCursor() {
@@ -432,15 +414,20 @@ bool SceneWindow::ShowTitleScreen(int seconds) {
 
 void SceneWindow::ShowCourse() {
   phase_ = Phase::Course;
-  lastFrame_.clear();
+  framed_ = false;
   if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
+// Told nothing about what changed: the whole picture.
 void SceneWindow::ShowPicture(const gfx::Bitmap& picture, bool irisStep) {
   if (!hwnd_ || ended_ || phase_ != Phase::Course) return;
-  HDC dc = GetDC(hwnd_);
-  ShowFrame(dc, picture);
-  ReleaseDC(hwnd_, dc);
+  ShowParts(picture, {}, true);
+  if (irisStep) GdiFlush();
+}
+
+void SceneWindow::ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) {
+  if (!hwnd_ || ended_ || phase_ != Phase::Course) return;
+  ShowParts(picture, changed, !framed_);  // an empty list: nothing changed
   if (irisStep) GdiFlush();
 }
 

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -41,9 +42,6 @@ public:
   bool Run();
 
   HWND Handle() const { return hwnd_; }
-  // The preview's drawing, for tests: the picture the window shows.
-  const std::vector<uint32_t>& LastFrame() const { return lastFrame_; }
-  SIZE LastFrameSize() const { return lastFrameSize_; }
 
 private:
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
@@ -60,9 +58,8 @@ private:
   // The layout on the window's client area.
   void Measure();
   void PaintWhole(HDC dc);
-  void ShowFrame(HDC dc, const gfx::Bitmap& picture);
+  void ShowParts(const gfx::Bitmap& picture, std::span<const gfx::Rect> changed, bool whole);
   void PresentCanvas(HDC dc);
-  void KeepFrame(const gfx::Bitmap& picture);
   void RepaintTip();
 
   // What the saver's run asks for.
@@ -72,6 +69,7 @@ private:
   void ShowCourse() override;
   void LayOut() override {}
   void ShowPicture(const gfx::Bitmap& picture, bool irisStep) override;
+  void ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) override;
   void Sleep(std::chrono::milliseconds ms) override;
   void PlayCue(std::string_view name) override;
   void ShowTipTitle(const std::vector<std::string>& lines) override;
@@ -108,9 +106,7 @@ private:
   HBITMAP canvasBitmap_ = nullptr;
   HGDIOBJ canvasOld_ = nullptr;
 
-  // The frame on the screen, to find what the next one changes.
-  std::vector<uint32_t> lastFrame_;
-  SIZE lastFrameSize_{0, 0};
+  bool framed_ = false;  // the whole picture is on the screen, so parts may follow
 
   std::unique_ptr<CuePlayer> cues_;
   RandomSource& rng_;
