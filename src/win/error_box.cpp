@@ -3,6 +3,7 @@
 #include "win/win32.h"
 
 #include <cstdio>
+#include <cwchar>
 #include <deque>
 
 #include "platform/errors.h"
@@ -23,6 +24,30 @@ std::string& Shown() {
   static std::string shown;
   return shown;
 }
+bool& ClosedForGood() {
+  static bool closed = false;
+  return closed;
+}
+// The open box's window, caught as MessageBoxW creates it.
+HWND& OpenBox() {
+  static HWND box = nullptr;
+  return box;
+}
+
+LRESULT CALLBACK CatchBox(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_CREATEWND && !OpenBox()) {
+    const HWND hwnd = reinterpret_cast<HWND>(wp);
+    wchar_t name[16] = {};
+    if (GetClassNameW(hwnd, name, 16) && std::wcscmp(name, L"#32770") == 0) OpenBox() = hwnd;
+  }
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+void Log(const std::string& text) {
+  OutputDebugStringW(Widen("linkwise: " + text + "\n").c_str());
+  std::fprintf(stderr, "linkwise: %s\n", text.c_str());
+  std::fflush(stderr);
+}
 
 // The offset of a code address in the image that holds it.
 uint32_t ImageOffset(const void* address) {
@@ -37,25 +62,43 @@ uint32_t ImageOffset(const void* address) {
 }  // namespace
 
 void ShowError(const std::string& text) {
+  if (ClosedForGood()) {
+    Log(text);
+    return;
+  }
   if (Showing()) {
     if (text == Shown()) return;
     for (const std::string& w : Waiting())
       if (w == text) return;
+    Log(text);
     Waiting().push_back(text);
     return;
   }
+  Log(text);
   Showing() = true;
   std::string next = text;
   for (;;) {
     Shown() = next;
+    HHOOK catcher = SetWindowsHookExW(WH_CBT, &CatchBox, nullptr, GetCurrentThreadId());
     // Over the saver's topmost window, and never taking the whole desktop.
     MessageBoxW(nullptr, Widen(next).c_str(), L"Error", MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
-    if (Waiting().empty()) break;
+    if (catcher) UnhookWindowsHookEx(catcher);
+    OpenBox() = nullptr;
+    if (Waiting().empty() || ClosedForGood()) break;
     next = Waiting().front();
     Waiting().pop_front();
   }
+  Waiting().clear();
   Shown().clear();
   Showing() = false;
+}
+
+void CloseErrorBoxesForGood() {
+  ClosedForGood() = true;
+  Waiting().clear();
+  // Called from the box's own loop (the saver's end is a message it
+  // dispatches), so the box is this thread's and ends like an OK.
+  if (OpenBox() && IsWindow(OpenBox())) EndDialog(OpenBox(), IDOK);
 }
 
 std::string ExceptionText(const std::exception& e) {

@@ -8,6 +8,9 @@
 namespace lw::win {
 
 void ShowError(const std::string& text);
+// The process is ending with the saver: the open box closes (its ShowError
+// returns), waiting texts are dropped and no box opens after this.
+void CloseErrorBoxesForGood();
 // The text the error handler shows for an exception.
 std::string ExceptionText(const std::exception& e);
 // Shows the current exception (call from a catch block).

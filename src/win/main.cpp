@@ -40,6 +40,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR cmdLine, int) {
     switch (args.mode) {
       case RunMode::Saver: {
         SceneWindow saver(WindowKind::Saver, settings);
+        saver.CloseErrorBoxesAtEnd();
         saver.Run();
         break;
       }

@@ -220,6 +220,7 @@ void SceneWindow::End() {
     DestroyWindow(hwnd_);
   }
   hwnd_ = nullptr;
+  if (closeBoxesAtEnd_) CloseErrorBoxesForGood();
 }
 
 LRESULT CALLBACK SceneWindow::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {

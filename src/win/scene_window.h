@@ -43,6 +43,10 @@ public:
 
   HWND Handle() const { return hwnd_; }
 
+  // The saver's end is the process's end (/s): an open error box goes with
+  // it. The dialog's Test leaves it alone, as the dialog is still there.
+  void CloseErrorBoxesAtEnd() { closeBoxesAtEnd_ = true; }
+
 private:
   static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK WatchHook(int code, WPARAM wp, LPARAM lp);
@@ -87,6 +91,7 @@ private:
   bool activating_ = false;
   bool endAfterActivation_ = false;
   bool cursorHidden_ = false;
+  bool closeBoxesAtEnd_ = false;
   enum class Phase { Blank, Title, Course };
   Phase phase_ = Phase::Blank;
   std::vector<std::wstring> tipTitle_;
