@@ -118,8 +118,8 @@ SCR="$WIN/linkwise/linkwise.scr"
 
 # /s: the course centred on black at 1024 x 768 (scale 1: the picture at
 # 192,144), a scene that moves, and a 10-pixel mouse move that ends it.
-# Silent: without a sound device the first cue's error box would keep the
-# process waiting for its OK after the move has ended the saver.
+# Silent, so that no error box covers the pixels looked at; the next case
+# has a box up.
 ini=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)/AppData/Roaming/Linkwise/PARVISTA.INI
 mkdir -p "$(dirname "$ini")"
 printf '[Config]\r\nSoundFlag=0\r\n' > "$ini"
@@ -145,6 +145,26 @@ gone "$saver" && { echo "a 4-pixel move ended the saver"; exit 1; }
 xdotool mousemove 510 400
 wait_for 20 "the saver to end after a 10-pixel move" gone "$saver"
 echo "a 10-pixel move ended the saver"
+
+# /s with an error box up: sound on without a sound device, and a copy of the
+# package without its tip files, so the box surely comes. The move ends the
+# saver under the box, and the box goes with it: the process ends.
+mkdir -p "$tmp/no-tips"
+cp -r "$WIN/linkwise/." "$tmp/no-tips/"
+rm -f "$tmp/no-tips/TIPS.DAT" "$tmp/no-tips/TIPTITLE.PTR" "$tmp/no-tips/TIPTEXT.PTR"
+printf '[Config]\r\nSoundFlag=1\r\n' > "$ini"
+xdotool mousemove 500 400
+scripts/wine-run.sh "$tmp/no-tips/linkwise.scr" /s 2>"$tmp/saver-box.err" &
+saver=$!
+wait_for 60 "the error box over the saver" sh -c "xdotool search --name '^Error\$' >/dev/null"
+# Standard error has the box's text too.
+wait_for 10 "the box's text on standard error" grep -q '^linkwise: ' "$tmp/saver-box.err"
+echo "box: $(grep -m 1 '^linkwise: ' "$tmp/saver-box.err" | tr -d '\r')"
+sleep 1
+gone "$saver" && { echo "the saver ended before the move"; exit 1; }
+xdotool mousemove 510 400
+wait_for 20 "the saver and its error box to end after a 10-pixel move" gone "$saver"
+echo "a 10-pixel move ended the saver and its error box"
 
 # /c: the dialog, and Enter writes the three keys to %APPDATA%\Linkwise\PARVISTA.INI.
 rm -f "$ini"
