@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "platform/errors.h"
 #include "platform/io/dospath.h"
@@ -15,16 +15,6 @@
 namespace lw::win {
 namespace {
 
-uint32_t Le32(const char* p) {
-  return static_cast<uint32_t>(static_cast<unsigned char>(p[0])) |
-         static_cast<uint32_t>(static_cast<unsigned char>(p[1])) << 8 |
-         static_cast<uint32_t>(static_cast<unsigned char>(p[2])) << 16 |
-         static_cast<uint32_t>(static_cast<unsigned char>(p[3])) << 24;
-}
-uint16_t Le16(const char* p) {
-  return static_cast<uint16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);
-}
-
 std::string WaveError(MMRESULT r) {
   wchar_t text[MAXERRORLENGTH] = L"";
   waveOutGetErrorTextW(r, text, MAXERRORLENGTH);
@@ -34,31 +24,18 @@ std::string WaveError(MMRESULT r) {
 }  // namespace
 
 bool ReadPcmWave(const std::filesystem::path& path, WAVEFORMATEX& format, std::vector<char>& samples) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  const std::vector<char> f((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (f.size() < 12 || std::memcmp(f.data(), "RIFF", 4) != 0 || std::memcmp(f.data() + 8, "WAVE", 4) != 0) return false;
-  bool haveFormat = false;
-  for (std::size_t at = 12; at + 8 <= f.size();) {
-    const uint32_t size = Le32(f.data() + at + 4);
-    const char* body = f.data() + at + 8;
-    const std::size_t room = f.size() - at - 8;
-    if (std::memcmp(f.data() + at, "fmt ", 4) == 0 && size >= 16 && room >= 16) {
-      format = {};
-      format.wFormatTag = Le16(body);
-      format.nChannels = Le16(body + 2);
-      format.nSamplesPerSec = Le32(body + 4);
-      format.nAvgBytesPerSec = Le32(body + 8);
-      format.nBlockAlign = Le16(body + 12);
-      format.wBitsPerSample = Le16(body + 14);
-      haveFormat = format.wFormatTag == WAVE_FORMAT_PCM;
-    } else if (std::memcmp(f.data() + at, "data", 4) == 0 && haveFormat) {
-      samples.assign(body, body + std::min<std::size_t>(size, room));
-      return true;
-    }
-    at += 8 + static_cast<std::size_t>(size) + (size & 1);
-  }
-  return false;
+  std::optional<Wave> wave = ReadWave(path);
+  if (!wave || wave->format.formatTag != WAVE_FORMAT_PCM) return false;
+  const WaveFormat& w = wave->format;
+  format = {};
+  format.wFormatTag = w.formatTag;
+  format.nChannels = w.channels;
+  format.nSamplesPerSec = w.sampleRate;
+  format.nAvgBytesPerSec = w.byteRate;
+  format.nBlockAlign = w.blockAlign;
+  format.wBitsPerSample = w.bitsPerSample;
+  samples = std::move(wave->samples);
+  return true;
 }
 
 CuePlayer::CuePlayer(HWND window, UINT_PTR timerId, std::string tipPath, bool audible)

@@ -7,10 +7,9 @@ namespace lw {
 namespace {
 uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
 uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-}  // namespace
 
-std::optional<WaveFormat> ReadWaveFormat(const std::string& path) {
-  std::ifstream f(path, std::ios::binary);
+// Walks the chunks up to the data chunk; with `samples`, reads its bytes too.
+std::optional<WaveFormat> Walk(std::ifstream& f, std::vector<char>* samples) {
   if (!f) return std::nullopt;
   unsigned char riff[12];
   if (!f.read(reinterpret_cast<char*>(riff), 12)) return std::nullopt;
@@ -42,6 +41,11 @@ std::optional<WaveFormat> ReadWaveFormat(const std::string& path) {
       std::streamoff end = f.tellg();
       std::streamoff avail = end > here ? end - here : 0;
       w.dataBytes = static_cast<uint32_t>(std::min<std::streamoff>(avail, size));
+      if (samples) {
+        f.seekg(here);
+        samples->resize(w.dataBytes);
+        if (!f.read(samples->data(), static_cast<std::streamsize>(w.dataBytes))) return std::nullopt;
+      }
       return w;
     } else {
       f.seekg(static_cast<std::streamoff>(size) + (size & 1), std::ios::cur);
@@ -51,10 +55,30 @@ std::optional<WaveFormat> ReadWaveFormat(const std::string& path) {
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<WaveFormat> ReadWaveFormat(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  return Walk(f, nullptr);
+}
+
+std::optional<Wave> ReadWave(const std::filesystem::path& path) {
+  std::ifstream f(path, std::ios::binary);
+  Wave wave;
+  const auto format = Walk(f, &wave.samples);
+  if (!format) return std::nullopt;
+  wave.format = *format;
+  return wave;
+}
+
+std::optional<double> WaveDurationMs(const WaveFormat& w) {
+  if (w.byteRate == 0) return std::nullopt;
+  return 1000.0 * static_cast<double>(w.dataBytes) / static_cast<double>(w.byteRate);
+}
+
 std::optional<double> WaveDurationMs(const std::string& path) {
-  auto w = ReadWaveFormat(path);
-  if (!w || w->byteRate == 0) return std::nullopt;
-  return 1000.0 * static_cast<double>(w->dataBytes) / static_cast<double>(w->byteRate);
+  const auto w = ReadWaveFormat(path);
+  return w ? WaveDurationMs(*w) : std::nullopt;
 }
 
 }  // namespace lw

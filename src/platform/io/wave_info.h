@@ -1,8 +1,11 @@
-// The length of a RIFF/WAVE file from its header alone.
+// The format and length of a RIFF/WAVE file, from its header alone or with
+// its samples.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace lw {
 
@@ -16,9 +19,17 @@ struct WaveFormat {
   uint32_t dataBytes = 0;
 };
 
+struct Wave {
+  WaveFormat format;
+  std::vector<char> samples;  // the data chunk, as much of it as the file holds
+};
+
 // Reads the fmt and data chunks; nullopt for anything that is not a plain wave file.
 std::optional<WaveFormat> ReadWaveFormat(const std::string& path);
+// The same, and the samples of the data chunk.
+std::optional<Wave> ReadWave(const std::filesystem::path& path);
 // The playing time in milliseconds, or nullopt when the file cannot be read.
 std::optional<double> WaveDurationMs(const std::string& path);
+std::optional<double> WaveDurationMs(const WaveFormat& format);
 
 }  // namespace lw
