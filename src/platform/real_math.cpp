@@ -100,13 +100,15 @@ DD AtanSmall(DD t) {
   return Series(t, Mul(t, t), [](int n) { return Div(DD{1, 0}, DD{2.0 * n + 1, 0}); }, true);
 }
 
-// sin and cos on |r| <= pi/4.
-DD SinSmall(DD r) {
+// sin and cos on |r| <= pi/4: the alternating Taylor series from `first`
+// (r for sin, 1 for cos), each term the last times r^2 / ((2n - 1 + k)(2n + k)),
+// with k = 1 for sin and 0 for cos.
+DD TaylorSmall(DD r, DD first, int k) {
   const DD r2 = Mul(r, r);
-  DD inv{1, 0};  // 1/(2n+1)!
-  DD sum{0, 0}, power = r;
+  DD inv{1, 0};  // 1/(2n+k)!
+  DD sum{0, 0}, power = first;
   for (int n = 0; n < 30; ++n) {
-    if (n > 0) inv = Div(inv, DD{(2.0 * n) * (2.0 * n + 1), 0});
+    if (n > 0) inv = Div(inv, DD{(2.0 * n - 1 + k) * (2.0 * n + k), 0});
     DD term = Mul(power, inv);
     if (n & 1) term = Neg(term);
     sum = Add(sum, term);
@@ -116,20 +118,8 @@ DD SinSmall(DD r) {
   return sum;
 }
 
-DD CosSmall(DD r) {
-  const DD r2 = Mul(r, r);
-  DD inv{1, 0};  // 1/(2n)!
-  DD sum{0, 0}, power{1, 0};
-  for (int n = 0; n < 30; ++n) {
-    if (n > 0) inv = Div(inv, DD{(2.0 * n - 1) * (2.0 * n), 0});
-    DD term = Mul(power, inv);
-    if (n & 1) term = Neg(term);
-    sum = Add(sum, term);
-    if (std::fabs(term.hi) <= std::fabs(sum.hi) * 0x1p-110) break;
-    power = Mul(power, r2);
-  }
-  return sum;
-}
+DD SinSmall(DD r) { return TaylorSmall(r, r, 1); }
+DD CosSmall(DD r) { return TaylorSmall(r, DD{1, 0}, 0); }
 
 // x = k * pi/2 + r with |r| <= pi/4 (a little more for huge x, where the
 // pieces of pi/2 no longer give exact products).
