@@ -150,25 +150,29 @@ bool SceneWindow::Run() {
 
   // The loop wakes up now and then by itself: when another process destroys
   // the preview's parent, the child and its timers may go without a message.
-  MSG msg;
   while (!ended_) {
     if (kind_ == WindowKind::Preview && (!IsWindow(parent_) || !IsWindow(hwnd_))) {
       if (!IsWindow(hwnd_)) hwnd_ = nullptr;
       break;
     }
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 250, QS_ALLINPUT);
-    while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        End();
-        break;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
+    DispatchWaiting(PM_REMOVE);
   }
   if (!ended_) End();
   return true;
+}
+
+void SceneWindow::DispatchWaiting(UINT remove) {
+  MSG msg;
+  while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, remove)) {
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      End();
+      break;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
 }
 
 void SceneWindow::Activate() {
@@ -398,16 +402,8 @@ bool SceneWindow::ShowTitleScreen(int seconds) {
     if (now >= until) break;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(until - now),
                               QS_PAINT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_TIMER);
-    MSG msg;
-    while (!ended_ && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_PAINT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE)) {
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(static_cast<int>(msg.wParam));
-        End();
-        break;
-      }
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
+    // Input stays queued for the watch until the title is over.
+    DispatchWaiting(PM_REMOVE | PM_QS_PAINT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE);
     if (kind_ == WindowKind::Preview && !IsWindow(parent_)) End();
   }
   return !ended_;

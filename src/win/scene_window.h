@@ -54,6 +54,9 @@ private:
   bool Create();
   void Activate();
   bool InputEnds(const MSG& msg) const;
+  // Dispatches the waiting messages that `remove` (PeekMessage's flags) takes;
+  // a quit is posted again for the outer loop and ends the window.
+  void DispatchWaiting(UINT remove);
   void End();
   void TickTimer();
   void CueTimer();
