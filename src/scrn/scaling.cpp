@@ -14,7 +14,6 @@
 namespace lw {
 
 int screenScale = 1;
-std::function<void()> wipeStepShown;
 
 void PresentScaled(const QImage& contents, const ViewScale& v, QSize physical, QImage& out) {
   if (out.size() != physical || out.format() != QImage::Format_RGB32)

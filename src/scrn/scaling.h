@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QPoint>
 #include <QSize>
-#include <functional>
 
 #include "saver/scale_rule.h"
 
@@ -15,9 +14,6 @@ class TScrnFrm;
 
 // The whole-number scale the saver window shows its components at on its screen.
 extern int screenScale;
-// Called after each step of an iris wipe has been painted, while no event
-// loop runs; a hack's view shows the step from here.
-extern std::function<void()> wipeStepShown;
 
 // Chooses screenScale for the saver window's screen and gives the course
 // picture, the title picture, the tip memos and the credits their scaled

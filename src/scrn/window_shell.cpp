@@ -93,7 +93,6 @@ void WindowShell::ShowPicture(const gfx::Bitmap&, bool irisStep) {
     return;
   }
   frm_.imgGolfGreen->repaint();
-  if (wipeStepShown) wipeStepShown();  // a daemon's window shows the step too
 }
 
 void WindowShell::Sleep(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
