@@ -163,6 +163,12 @@ row() {
       command -v setpriv >/dev/null || { echo "SKIP no setpriv to drop root" >"$result"; return; }
       chown -R 65534:65534 "$dir/home" "$dir/run" "$dir/config" "$dir/data"
       as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+      # The build tree may lie where nobody cannot enter (a private temporary
+      # directory): nobody runs a copy of the program from the row's own.
+      mkdir -p "$dir/prog"
+      cp "$lw" "$dir/prog/"
+      chmod 755 "$dir" "$dir/prog"
+      cmd=("$dir/prog/$(basename "$lw")")
     fi
     chmod 555 "$dir/config/linkwise"
   fi
