@@ -86,7 +86,6 @@ void TSprite::BuildKeyed() {
   width_ = image_ ? image_->Width() : 0;
   height_ = image_ ? image_->Height() : 0;
   if (!image_ || !mask_ || image_->Width() != mask_->Width() || image_->Height() != mask_->Height()) return;
-  auto keyed = std::make_shared<Keyed>();
   Surface k = image_->Pixels();
   const uint32_t* m = mask_->Pixels().Pixels();
   uint32_t topBytes = 0;
@@ -95,9 +94,7 @@ void TSprite::BuildKeyed() {
     k.Pixels()[i] = (m[i] == kMonoWhite ? kKeyedTransparent : 0u) | (k.Pixels()[i] & 0x00FFFFFFu);
   }
   exact_ = (topBytes & 0xFF000000u) == 0;
-  keyed->spans = OpaqueSpans(k);
-  keyed->pixels = std::move(k);
-  keyed_ = std::move(keyed);
+  keyed_ = std::make_shared<const KeyedSheet>(std::move(k));
 }
 
 void TSprite::DropPictures() {
@@ -112,7 +109,8 @@ void TSprite::MakePictures() const {
   if (picturesMade_) return;
   picturesMade_ = true;
   Surface image(width_, height_), mask(width_, height_, true);
-  const uint32_t* k = keyed_->pixels.Pixels();
+  const Surface keyed = keyed_->Keyed();
+  const uint32_t* k = keyed.Pixels();
   for (std::size_t i = 0; i < image.PixelCount(); ++i) {
     image.Pixels()[i] = k[i] & 0x00FFFFFFu;
     mask.Pixels()[i] = (k[i] & kKeyedTransparent) ? kMonoWhite : kMonoBlack;
@@ -145,7 +143,7 @@ std::unique_ptr<TSprite> TSprite::CreateFromResourceColor(std::string_view name,
     // Decoded already for a sprite that still holds it.
     const SharedSheet& sheet = found->second;
     std::unique_ptr<TSprite> s(new TSprite);
-    s->keyed_ = std::static_pointer_cast<const Keyed>(sheet.keyed.lock());
+    s->keyed_ = std::static_pointer_cast<const KeyedSheet>(sheet.keyed.lock());
     s->transparent_ = sheet.transparent;
     s->width_ = sheet.width, s->height_ = sheet.height;
     s->image_ = std::make_unique<Bitmap>();
@@ -211,7 +209,7 @@ void TSprite::Draw(int16_t x, int16_t y, Canvas& canvas) const {
   RealizePalette(d);
   {
     ColorScope colors(d, kPaletteWhite, kPaletteBlack);
-    KeyedPaintBlt(d, x, y, width_, height_, keyed_->pixels, 0, 0, keyed_->spans);
+    keyed_->Paint(d, x, y, width_, height_, 0, 0);
   }
   SelectPalette(d, previous, true);
 }
@@ -221,7 +219,7 @@ void TSprite::DrawFrame(int16_t x, int16_t y, int16_t frame, int16_t frameHeight
   const int16_t sourceY = Wrap16(Height() - (int64_t{frame} + 1) * frameHeight);
   DeviceContext& d = canvas.Handle();
   ColorScope colors(d, kPaletteWhite, kPaletteBlack);
-  KeyedPaintBlt(d, x, y, width_, frameHeight, keyed_->pixels, 0, sourceY, keyed_->spans);
+  keyed_->Paint(d, x, y, width_, frameHeight, 0, sourceY);
 }
 
 }  // namespace lw

@@ -13,6 +13,7 @@
 
 #include "platform/errors.h"
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/keyed_sheet.h"
 #include "platform/gfx/raster.h"
 
 namespace lw {
@@ -60,14 +61,6 @@ public:
   static std::size_t SheetsInMemory();
 
 private:
-  // The picture and its mask in one surface, so a draw reads the sprite once
-  // (see KeyedPaintBlt), with the columns of each row that are not all
-  // transparent. Never changed once built, so sprites share it.
-  struct Keyed {
-    gfx::Surface pixels;
-    std::vector<gfx::RowSpan> spans;
-  };
-
   TSprite() = default;
   void BuildKeyed();
   // Lets the picture's and the mask's own pixels go: the keyed sheet holds both.
@@ -79,7 +72,9 @@ private:
   mutable std::unique_ptr<gfx::Bitmap> mask_;
   mutable bool picturesMade_ = true;
   bool exact_ = false;  // the keyed sheet gives the picture back exactly
-  std::shared_ptr<const Keyed> keyed_;
+  // The picture and its mask in one sheet, so a draw reads the sprite once.
+  // Never changed once built, so sprites share it.
+  std::shared_ptr<const gfx::KeyedSheet> keyed_;
 };
 
 }  // namespace lw

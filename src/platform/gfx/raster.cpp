@@ -3,21 +3,14 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/gfx/clip.h"
+
 namespace lw::gfx {
 namespace {
 
 // Clips a transfer to both surfaces; false when nothing is left.
 bool Clip(const Surface& d, int& x, int& y, int& w, int& h, const Surface& s, int& sx, int& sy) {
-  if (w <= 0 || h <= 0) return false;
-  const int64_t left = std::max<int64_t>({0, -int64_t{x}, -int64_t{sx}});
-  const int64_t top = std::max<int64_t>({0, -int64_t{y}, -int64_t{sy}});
-  const int64_t right = std::min<int64_t>({int64_t{w}, int64_t{d.Width()} - x, int64_t{s.Width()} - sx});
-  const int64_t bottom = std::min<int64_t>({int64_t{h}, int64_t{d.Height()} - y, int64_t{s.Height()} - sy});
-  if (right <= left || bottom <= top) return false;
-  x = static_cast<int>(x + left), sx = static_cast<int>(sx + left);
-  y = static_cast<int>(y + top), sy = static_cast<int>(sy + top);
-  w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
-  return true;
+  return ClipTransfer(d.Width(), d.Height(), x, y, w, h, s.Width(), s.Height(), sx, sy);
 }
 
 template <class Convert>
