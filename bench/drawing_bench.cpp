@@ -184,6 +184,16 @@ void BM_Rle8Decode(benchmark::State& state) {
 }
 BENCHMARK(BM_Rle8Decode)->Arg(0)->Arg(1);
 
+// A golfer sheet switch: the sheet is decoded, keyed and indexed afresh,
+// since no other sprite holds it.
+void BM_SheetSwitch(benchmark::State& state) {
+  RegisterOnce();
+  const char* name = state.range(0) == 0 ? "DRIVE" : "TAKE";
+  for (auto _ : state) benchmark::DoNotOptimize(TSprite::CreateFromResource(name));
+  state.SetLabel(name);
+}
+BENCHMARK(BM_SheetSwitch)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -1,40 +1,57 @@
 #include "platform/gfx/keyed_sheet.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 
 #include "platform/gfx/clip.h"
 
 namespace lw::gfx {
 
+namespace {
+
+// The slots of up to 256 keyed values: open addressing over twice as many cells.
+class SlotTable {
+public:
+  SlotTable() { slot_.fill(-1); }
+  // The value's slot, given the next free one when it is new; -1 when all 256 are taken.
+  int Find(uint32_t v, std::array<uint32_t, 256>& values) {
+    for (unsigned cell = (v * 0x9E3779B1u) >> 23;; cell = (cell + 1) & (kCells - 1)) {
+      if (slot_[cell] < 0) {
+        if (count_ == values.size()) return -1;
+        values[count_] = v;
+        slot_[cell] = static_cast<int16_t>(count_);
+        return static_cast<int>(count_++);
+      }
+      if (values[static_cast<std::size_t>(slot_[cell])] == v) return slot_[cell];
+    }
+  }
+
+private:
+  static constexpr unsigned kCells = 512;
+  std::array<int16_t, kCells> slot_;
+  std::size_t count_ = 0;
+};
+
+}  // namespace
+
 KeyedSheet::KeyedSheet(Surface keyed) : width_(keyed.Width()), height_(keyed.Height()) {
   spans_ = OpaqueSpans(keyed);
-  std::unordered_map<uint32_t, uint8_t> slots;
+  SlotTable slots;
   std::vector<uint8_t> index(keyed.PixelCount());
-  std::size_t count = 0;
   // Runs of one value are common in drawn art: the last one found is checked first.
   uint32_t last = 0;
-  uint8_t lastSlot = 0;
-  bool haveLast = false;
+  int lastSlot = -1;
   for (std::size_t i = 0; i < keyed.PixelCount(); ++i) {
     const uint32_t v = keyed.Pixels()[i];
-    if (!haveLast || v != last) {
-      const auto found = slots.find(v);
-      if (found != slots.end()) {
-        lastSlot = found->second;
-      } else {
-        if (count == table_.size()) {  // too many values: keep the pixels
-          pixels_ = std::move(keyed);
-          return;
-        }
-        lastSlot = static_cast<uint8_t>(count);
-        table_[count++] = v;
-        slots.emplace(v, lastSlot);
+    if (lastSlot < 0 || v != last) {
+      lastSlot = slots.Find(v, table_);
+      if (lastSlot < 0) {  // too many values: keep the pixels
+        pixels_ = std::move(keyed);
+        return;
       }
-      last = v, haveLast = true;
+      last = v;
     }
-    index[i] = lastSlot;
+    index[i] = static_cast<uint8_t>(lastSlot);
   }
   index_ = std::move(index);
   indexed_ = true;
