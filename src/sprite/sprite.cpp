@@ -63,6 +63,7 @@ std::unique_ptr<TSprite> TSprite::CreateFromBitmapColor(std::unique_ptr<Bitmap> 
   s->image_ = std::move(bitmap);
   s->transparent_ = {static_cast<uint8_t>(color), static_cast<uint8_t>(color >> 8), static_cast<uint8_t>(color >> 16)};
   s->mask_ = std::make_unique<Bitmap>();
+  if (s->KeyInPlace()) return s;
   s->mask_->SetMonochrome(true);
   s->mask_->SetWidth(s->image_->Width());
   s->mask_->SetHeight(s->image_->Height());
@@ -80,6 +81,30 @@ std::unique_ptr<TSprite> TSprite::CreateFromBitmapColor(std::unique_ptr<Bitmap> 
   s->BuildKeyed();
   s->DropPictures();
   return s;
+}
+
+bool TSprite::KeyInPlace() {
+  Surface& picture = image_->Pixels();
+  if (picture.Monochrome() || picture.Empty()) return false;
+  const bool blackOut = TransparentRGB() != kPaletteBlack;
+  if (!blackOut) {
+    // The picture stays as it is, so it must be one the keyed sheet can give back.
+    uint32_t topBytes = 0;
+    for (std::size_t i = 0; i < picture.PixelCount(); ++i) topBytes |= picture.Pixels()[i];
+    if (topBytes & 0xFF000000u) return false;
+  }
+  // What the mask and the blacked-out picture would make of each pixel, in one
+  // pass: the transparent colour turns into the key, every other keeps its colour.
+  const uint32_t key = ToPixel(TransparentRGB());
+  for (std::size_t i = 0; i < picture.PixelCount(); ++i) {
+    uint32_t& p = picture.Pixels()[i];
+    p = p == key ? kKeyedTransparent : (p & 0x00FFFFFFu);
+  }
+  width_ = picture.Width(), height_ = picture.Height();
+  exact_ = true;
+  keyed_ = std::make_shared<const KeyedSheet>(std::exchange(picture, Surface()));
+  picturesMade_ = false;
+  return true;
 }
 
 void TSprite::BuildKeyed() {

@@ -62,6 +62,10 @@ public:
 
 private:
   TSprite() = default;
+  // Keys a colour picture straight into its sheet, without making the mask
+  // and the blacked-out picture first; false (nothing changed) where the
+  // sheet could not give them back exactly.
+  bool KeyInPlace();
   void BuildKeyed();
   // Lets the picture's and the mask's own pixels go: the keyed sheet holds both.
   void DropPictures();

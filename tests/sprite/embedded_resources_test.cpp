@@ -56,6 +56,37 @@ TEST_F(EmbeddedResourcesTest, SheetsHaveTheSizesTheCompositorDrawsThemWith) {
   EXPECT_EQ(module.loaded, 0);
 }
 
+// Every sheet, keyed and kept as the sprite keeps it, still gives the
+// documented draw: the destination ANDed with the mask (white where the
+// picture has its top-left colour), then ORed with the picture blacked out there.
+TEST_F(EmbeddedResourcesTest, EverySheetDrawsAsItsMaskAndBlackedOutPicture) {
+  for (const std::string& name : BitmapNames()) {
+    const auto source = LoadResourceBitmap(name, module);
+    const gfx::Surface& px = source->Pixels();
+    const uint32_t key = px.At(0, 0);
+    gfx::Surface picture(px.Width(), px.Height()), mask(px.Width(), px.Height(), true);
+    for (std::size_t i = 0; i < px.PixelCount(); ++i) {
+      const bool clear = px.Pixels()[i] == key;
+      mask.Pixels()[i] = clear ? gfx::kMonoWhite : gfx::kMonoBlack;
+      picture.Pixels()[i] = clear ? 0 : px.Pixels()[i];
+    }
+    const auto sprite = TSprite::CreateFromBitmap(LoadResourceBitmap(name, module));
+    gfx::Bitmap drawn(px.Width() + 7, px.Height() + 5);
+    for (std::size_t i = 0; i < drawn.Pixels().PixelCount(); ++i)
+      drawn.Pixels().Pixels()[i] = (0x315A27u * static_cast<uint32_t>(i % 7)) & 0x00FFFFFFu;
+    gfx::Surface expected = drawn.Pixels();
+    sprite->Draw(4, 3, drawn.GetCanvas());
+    for (int y = 0; y < px.Height(); ++y)
+      for (int x = 0; x < px.Width(); ++x) {
+        uint32_t& d = expected.Row(y + 3)[x + 4];
+        d = (d & mask.At(x, y)) | picture.At(x, y);
+      }
+    EXPECT_EQ(drawn.Pixels(), expected) << name;
+    EXPECT_EQ(sprite->Image()->Pixels(), picture) << name;
+    EXPECT_EQ(sprite->Mask()->Pixels(), mask) << name;
+  }
+}
+
 // One decoded sheet per resource, shared by the sprites made from it and
 // freed when the last of them lets it go (the golfer switches sheets all
 // the time); a shared sheet draws and reads back as a freshly decoded one.
