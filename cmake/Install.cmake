@@ -47,6 +47,9 @@ around him, with a random golf tip above the scene and short sound cues.\n\
 It runs as a hack of the screen-saver daemon on every monitor, or on its own\n\
 with /S, and has a small settings dialog.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL2 is loaded at the first sound, so dpkg-shlibdeps does not see it; the
+# dependencies it finds are added after this one.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12)")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS xscreensaver)

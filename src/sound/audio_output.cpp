@@ -12,16 +12,17 @@ constexpr Uint16 kFrames = 1024;
 // Holds the device lock, so the audio thread sees a consistent playback.
 class Locked {
 public:
-  explicit Locked(SDL_AudioDeviceID d) : d_(d) {
-    if (d_) SDL_LockAudioDevice(d_);
+  Locked(const SdlAudioCalls* sdl, SDL_AudioDeviceID d) : sdl_(sdl), d_(d) {
+    if (d_) sdl_->LockAudioDevice(d_);
   }
   ~Locked() {
-    if (d_) SDL_UnlockAudioDevice(d_);
+    if (d_) sdl_->UnlockAudioDevice(d_);
   }
   Locked(const Locked&) = delete;
   Locked& operator=(const Locked&) = delete;
 
 private:
+  const SdlAudioCalls* sdl_;
   SDL_AudioDeviceID d_;
 };
 }  // namespace
@@ -29,15 +30,17 @@ private:
 AudioOutput::AudioOutput(EndHandler onEnd) : onEnd_(std::move(onEnd)) {}
 
 AudioOutput::~AudioOutput() {
-  if (device_) SDL_CloseAudioDevice(device_);  // waits for the audio thread
-  if (audioInit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (device_) sdl_->CloseAudioDevice(device_);  // waits for the audio thread
+  if (audioInit_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool AudioOutput::Open(std::string& why) {
   if (device_) return true;
+  if (!sdl_) sdl_ = SdlAudio(why);
+  if (!sdl_) return false;
   if (!audioInit_) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      why = SDL_GetError();
+    if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = sdl_->GetError();
       return false;
     }
     audioInit_ = true;
@@ -50,9 +53,9 @@ bool AudioOutput::Open(std::string& why) {
   want.callback = &AudioOutput::Callback;
   want.userdata = this;
   SDL_AudioSpec have{};
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!device_) {
-    why = SDL_GetError();
+    why = sdl_->GetError();
     if (why.empty()) why = "the audio device cannot be opened";
     return false;
   }
@@ -61,21 +64,21 @@ bool AudioOutput::Open(std::string& why) {
 }
 
 bool AudioOutput::Start(std::shared_ptr<const std::vector<uint8_t>> pcm, uint64_t id) {
-  if (!device_ || SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) return false;
+  if (!device_ || sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) return false;
   {
-    Locked lock(device_);
+    Locked lock(sdl_, device_);
     pcm_ = std::move(pcm);
     pos_ = 0;
     id_ = id;
     ended_ = false;
     times_ = {Clock::now(), {}, {}};
   }
-  SDL_PauseAudioDevice(device_, 0);
+  sdl_->PauseAudioDevice(device_, 0);
   return true;
 }
 
 void AudioOutput::Stop() {
-  Locked lock(device_);
+  Locked lock(sdl_, device_);
   pcm_.reset();
   ended_ = true;
 }
@@ -84,14 +87,14 @@ void AudioOutput::PauseIfIdle() {
   if (!device_) return;
   bool idle;
   {
-    Locked lock(device_);
+    Locked lock(sdl_, device_);
     idle = ended_;
   }
-  if (idle) SDL_PauseAudioDevice(device_, 1);
+  if (idle) sdl_->PauseAudioDevice(device_, 1);
 }
 
 PlaybackTimes AudioOutput::Times() const {
-  Locked lock(device_);
+  Locked lock(sdl_, device_);
   return times_;
 }
 

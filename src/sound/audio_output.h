@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "sound/sdl_audio_calls.h"
 #include "sound/wave_decoder.h"
 
 namespace lw::sound {
@@ -33,8 +34,8 @@ public:
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;
 
-  // Initialises SDL's audio and opens the default device. Returns false with
-  // SDL's reason in `why` when there is none.
+  // Loads the sound library, initialises SDL's audio and opens the default
+  // device. Returns false with the reason in `why` when there is none.
   bool Open(std::string& why);
   bool IsOpen() const { return device_ != 0; }
   // What the callback hands over: fixed, so a cue can be converted before
@@ -55,6 +56,7 @@ private:
   void Fill(Uint8* out, int len);
 
   EndHandler onEnd_;
+  const SdlAudioCalls* sdl_ = nullptr;  // set by the first Open that finds the library
   SDL_AudioDeviceID device_ = 0;
   bool audioInit_ = false;
   uint8_t silence_ = 0;

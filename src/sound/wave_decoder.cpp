@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "sound/sdl_audio_calls.h"
+
 namespace lw::sound {
 namespace {
 
@@ -25,22 +27,27 @@ void CheckChunks(const uint8_t* file, size_t size) {
 }
 
 struct SdlFree {
-  void operator()(uint8_t* p) const { SDL_free(p); }
+  const SdlAudioCalls* sdl;
+  void operator()(uint8_t* p) const { sdl->free(p); }
 };
 
 }  // namespace
 
 std::vector<uint8_t> DecodeWave(const uint8_t* file, size_t size, const DeviceFormat& device) {
   CheckChunks(file, size);
+  std::string why;
+  const SdlAudioCalls* sdl = SdlAudio(why);
+  if (!sdl) throw WaveError(why);
   // A short data chunk is an error, not a sound cut short.
-  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-  SDL_RWops* rw = SDL_RWFromConstMem(file, static_cast<int>(size));
-  if (!rw) throw WaveError(SDL_GetError());
+  sdl->SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+  SDL_RWops* rw = sdl->RWFromConstMem(file, static_cast<int>(size));
+  if (!rw) throw WaveError(sdl->GetError());
   SDL_AudioSpec source{};
   uint8_t* raw = nullptr;
   uint32_t rawLen = 0;
-  if (!SDL_LoadWAV_RW(rw, 1, &source, &raw, &rawLen)) throw WaveError(std::string("not a playable wave file: ") + SDL_GetError());
-  std::unique_ptr<uint8_t, SdlFree> pcm(raw);
+  if (!sdl->LoadWAV_RW(rw, 1, &source, &raw, &rawLen))
+    throw WaveError(std::string("not a playable wave file: ") + sdl->GetError());
+  std::unique_ptr<uint8_t, SdlFree> pcm(raw, SdlFree{sdl});
 
   const double frameBytes = SDL_AUDIO_BITSIZE(source.format) / 8.0 * source.channels;
   if (source.freq <= 0 || frameBytes <= 0 || rawLen / frameBytes / source.freq > kMaxCueSeconds)
@@ -49,9 +56,9 @@ std::vector<uint8_t> DecodeWave(const uint8_t* file, size_t size, const DeviceFo
   // SDL_AudioCVT, not SDL_AudioStream: the stream's flush in this SDL drops
   // the last thousand frames or so of a resampled sound.
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format, device.channels,
-                                      device.freq);
-  if (built < 0) throw WaveError(std::string("cannot convert the sound: ") + SDL_GetError());
+  const int built = sdl->BuildAudioCVT(&cvt, source.format, source.channels, source.freq, device.format,
+                                       device.channels, device.freq);
+  if (built < 0) throw WaveError(std::string("cannot convert the sound: ") + sdl->GetError());
   if (built == 0 || rawLen == 0) return std::vector<uint8_t>(pcm.get(), pcm.get() + rawLen);
   const uint64_t room = uint64_t(rawLen) * static_cast<uint64_t>(cvt.len_mult);
   if (cvt.len_mult <= 0 || room > (uint64_t(1) << 28)) throw WaveError("the sound is longer than a cue may be");
@@ -59,7 +66,7 @@ std::vector<uint8_t> DecodeWave(const uint8_t* file, size_t size, const DeviceFo
   std::memcpy(out.data(), pcm.get(), rawLen);
   cvt.buf = out.data();
   cvt.len = static_cast<int>(rawLen);
-  if (SDL_ConvertAudio(&cvt) != 0) throw WaveError(std::string("cannot convert the sound: ") + SDL_GetError());
+  if (sdl->ConvertAudio(&cvt) != 0) throw WaveError(std::string("cannot convert the sound: ") + sdl->GetError());
   out.resize(static_cast<size_t>(cvt.len_cvt));
   return out;
 }
