@@ -59,6 +59,17 @@ while read -r prog lib; do
   [ -n "$pkg" ] || { bad "$prog loads $lib, which no package owns"; continue; }
   grep -qxF "$pkg" <<<"$depnames" || bad "$prog needs $lib from $pkg, which Depends lacks"
 done <<<"$needed"
+# Libraries a program loads only when it needs them: no NEEDED entry names
+# them, so dpkg-shlibdeps cannot add their packages.
+while read -r prog lib; do
+  [ -x "$bin/$prog" ] || continue
+  grep -qaF "$lib" "$bin/$prog" || bad "$prog no longer loads $lib: update this list"
+  pkg=$(dpkg -S "*/$lib" 2>/dev/null | sed -n '1s/:.*//p')
+  [ -n "$pkg" ] || { bad "no package owns $lib"; continue; }
+  grep -qxF "$pkg" <<<"$depnames" || bad "$prog loads $lib from $pkg, which Depends lacks"
+done <<TABLE
+linkwise libSDL2-2.0.so.0
+TABLE
 
 # The unpacked tree runs where it lies: the programs find their data beside them.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
