@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -121,6 +123,13 @@ public:
       std::this_thread::sleep_for(20ms);
     }
     return -1;
+  }
+  // Whether the process has a file whose path contains `name` mapped.
+  bool Maps(const std::string& name) const {
+    std::ifstream maps("/proc/" + std::to_string(pid_) + "/maps");
+    for (std::string line; std::getline(maps, line);)
+      if (line.find(name) != std::string::npos) return true;
+    return false;
   }
   bool Running() {
     int status = 0;
@@ -233,6 +242,11 @@ TEST_F(HackWindow, TakesTheDaemonsWindowFromTheEnvironment) {
     const Window w = x.Create(0, 0, 1280, 1024);
     Hack hack(args, Hex(w));
     EXPECT_TRUE(WaitFor([&] { return ShowsAtScaleTwo(x, w); }));
+    // With its sound off the hack loads no sound library before a PIPE cue,
+    // and none comes in the first ticks: the golfer walks to his ball first.
+    if (std::find(args.begin(), args.end(), "-no-sound") != args.end()) {
+      EXPECT_FALSE(hack.Maps("libSDL2"));
+    }
     hack.Signal(SIGINT);
     EXPECT_EQ(hack.WaitExit(3s), 0);
     x.Destroy(w);
