@@ -5,8 +5,11 @@
 // Run: build/bin/drawing_bench (a Release build gives the real figures).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -60,16 +63,28 @@ SceneState Busy() {
   return s;
 }
 
-double FloorSeconds() {
+// The tick's time over the floor of two whole-frame copies. Both are timed
+// in alternating batches and the fastest batch of each counts, so a busy
+// machine slows neither more than the other.
+double FloorRatio(const std::function<void()>& tick) {
   std::vector<uint32_t> a(kFrameBytes / 4, 1), b(kFrameBytes / 4), c(kFrameBytes / 4);
-  const int reps = 300;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int i = 0; i < reps; ++i) {
+  const auto floor = [&] {
     std::memcpy(b.data(), a.data(), kFrameBytes);
     std::memcpy(c.data(), b.data(), kFrameBytes);
     benchmark::ClobberMemory();
+  };
+  const auto batch = [](const std::function<void()>& f) {
+    constexpr int kReps = 20;
+    const auto t0 = std::chrono::steady_clock::now();
+    for (int i = 0; i < kReps; ++i) f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / kReps;
+  };
+  double tickBest = 1e9, floorBest = 1e9;
+  for (int round = 0; round < 30; ++round) {
+    tickBest = std::min(tickBest, batch(tick));
+    floorBest = std::min(floorBest, batch(floor));
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / reps;
+  return tickBest / floorBest;
 }
 
 void BM_TwoFrameCopies(benchmark::State& state) {
@@ -86,17 +101,15 @@ void BM_TickDrawing(benchmark::State& state) {
   auto stage = FullStage();
   const SceneState scene = Busy();
   std::size_t draws = 0;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  const auto tick = [&] {
     RestoreBackground(*stage);
     draws = DrawScene(*stage, scene).size();
     ShowScene(*stage);
     benchmark::ClobberMemory();
-  }
-  const double tick = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                      static_cast<double>(state.iterations());
+  };
+  for (auto _ : state) tick();
   state.counters["sprites"] = static_cast<double>(draws);
-  state.counters["floor_ratio"] = tick / FloorSeconds();  // the goal is <= 1.5
+  state.counters["floor_ratio"] = FloorRatio(tick);  // the goal is <= 1.5
 }
 BENCHMARK(BM_TickDrawing);
 
@@ -112,8 +125,7 @@ void BM_TickDrawingChanged(benchmark::State& state) {
   std::vector<uint32_t> scaled;
   long changedPixels = 0;
   int16_t step = 0;
-  const auto t0 = std::chrono::steady_clock::now();
-  for (auto _ : state) {
+  const auto tick = [&] {
     step = static_cast<int16_t>((step + 1) % 8);
     scene.golferX = static_cast<int16_t>(210 + step);
     scene.ballX = static_cast<float>(300 + 3 * step);
@@ -128,11 +140,10 @@ void BM_TickDrawingChanged(benchmark::State& state) {
       changedPixels += long{r.Width()} * r.Height();
     }
     benchmark::ClobberMemory();
-  }
-  const double tick = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() /
-                      static_cast<double>(state.iterations());
+  };
+  for (auto _ : state) tick();
   state.counters["changed_px"] = static_cast<double>(changedPixels);
-  state.counters["floor_ratio"] = tick / FloorSeconds();  // against two whole-frame copies
+  state.counters["floor_ratio"] = FloorRatio(tick);  // against two whole-frame copies
 }
 BENCHMARK(BM_TickDrawingChanged);
 

@@ -35,7 +35,11 @@ private:
 }  // namespace
 
 KeyedSheet::KeyedSheet(Surface keyed) : width_(keyed.Width()), height_(keyed.Height()) {
-  spans_ = OpaqueSpans(keyed);
+  if (width_ > 0xFFFF) {  // wider than a run can say: keep the pixels
+    spans_ = OpaqueSpans(keyed);
+    pixels_ = std::move(keyed);
+    return;
+  }
   SlotTable slots;
   std::vector<uint8_t> index(keyed.PixelCount());
   // Runs of one value are common in drawn art: the last one found is checked first.
@@ -46,6 +50,7 @@ KeyedSheet::KeyedSheet(Surface keyed) : width_(keyed.Width()), height_(keyed.Hei
     if (lastSlot < 0 || v != last) {
       lastSlot = slots.Find(v, table_);
       if (lastSlot < 0) {  // too many values: keep the pixels
+        spans_ = OpaqueSpans(keyed);
         pixels_ = std::move(keyed);
         return;
       }
@@ -55,6 +60,23 @@ KeyedSheet::KeyedSheet(Surface keyed) : width_(keyed.Width()), height_(keyed.Hei
   }
   index_ = std::move(index);
   indexed_ = true;
+  // The opaque runs of each row: a draw copies those and skips the rest.
+  rowRuns_.reserve(static_cast<std::size_t>(height_) + 1);
+  for (int y = 0; y < height_; ++y) {
+    rowRuns_.push_back(static_cast<uint32_t>(runs_.size()));
+    const uint8_t* row = index_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    for (int x = 0; x < width_;) {
+      if (table_[row[x]] & kKeyedTransparent) {
+        ++x;
+        continue;
+      }
+      const int begin = x;
+      while (x < width_ && !(table_[row[x]] & kKeyedTransparent)) ++x;
+      runs_.push_back({static_cast<uint16_t>(begin), static_cast<uint16_t>(x)});
+    }
+  }
+  rowRuns_.push_back(static_cast<uint32_t>(runs_.size()));
+  runs_.shrink_to_fit();
 }
 
 uint32_t KeyedSheet::At(int x, int y) const {
@@ -71,7 +93,7 @@ Surface KeyedSheet::Keyed() const {
 
 std::size_t KeyedSheet::Bytes() const {
   return index_.size() + pixels_.PixelCount() * sizeof(uint32_t) + spans_.size() * sizeof(RowSpan) +
-         (indexed_ ? sizeof(table_) : 0);
+         rowRuns_.size() * sizeof(uint32_t) + runs_.size() * sizeof(Run) + (indexed_ ? sizeof(table_) : 0);
 }
 
 bool KeyedSheet::Paint(DeviceContext& dst, int x, int y, int w, int h, int sx, int sy) const {
@@ -80,15 +102,12 @@ bool KeyedSheet::Paint(DeviceContext& dst, int x, int y, int w, int h, int sx, i
   if (!d || d->Monochrome()) return false;
   if (!ClipTransfer(d->Width(), d->Height(), x, y, w, h, width_, height_, sx, sy)) return true;
   for (int r = 0; r < h; ++r) {
+    const std::size_t row = static_cast<std::size_t>(sy + r);
     uint32_t* __restrict dp = d->Row(y + r) + x;
-    const uint8_t* __restrict ip =
-        index_.data() + static_cast<std::size_t>(sy + r) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(sx);
-    const int from = std::max(0, spans_[sy + r].begin - sx);
-    const int to = std::min(w, spans_[sy + r].end - sx);
-    for (int k = from; k < to; ++k) {
-      const uint32_t v = table_[ip[k]];
-      const uint32_t mask = static_cast<uint32_t>(static_cast<int32_t>(v) >> 31);  // all ones where transparent
-      dp[k] = (dp[k] & mask) | (v & 0x00FFFFFFu);
+    const uint8_t* __restrict ip = index_.data() + row * static_cast<std::size_t>(width_);
+    for (uint32_t i = rowRuns_[row]; i < rowRuns_[row + 1]; ++i) {
+      const int from = std::max<int>(runs_[i].begin, sx), to = std::min<int>(runs_[i].end, sx + w);
+      for (int k = from; k < to; ++k) dp[k - sx] = table_[ip[k]];  // opaque: no top byte to clear
     }
   }
   return true;

@@ -2,8 +2,8 @@
 // A sheet decoded from a 256-colour bitmap has at most 256 keyed values, so it
 // is kept as one byte a pixel and a table of those values: a quarter of the
 // memory. A sheet with more values keeps its keyed pixels as they are. Either
-// way the columns of each row that are not all transparent are noted, so a
-// draw skips the transparent margins.
+// way a draw skips what is transparent: an indexed sheet notes each row's
+// opaque runs, the other each row's transparent margins.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -39,8 +39,13 @@ private:
   bool indexed_ = false;
   std::vector<uint8_t> index_;  // indexed: a byte a pixel into table_
   std::array<uint32_t, 256> table_{};
-  Surface pixels_;  // not indexed: the keyed pixels
-  std::vector<RowSpan> spans_;
+  struct Run {
+    uint16_t begin, end;
+  };
+  std::vector<uint32_t> rowRuns_;  // indexed: row y's runs are [rowRuns_[y], rowRuns_[y + 1])
+  std::vector<Run> runs_;          // indexed: the opaque columns [begin, end) of each row
+  Surface pixels_;                 // not indexed: the keyed pixels
+  std::vector<RowSpan> spans_;     // not indexed: each row's columns outside which it is transparent
 };
 
 }  // namespace lw::gfx
