@@ -28,9 +28,9 @@ TCfgFrm::TCfgFrm(QWidget* parent) : QDialog(parent) {
   setObjectName("cfgFrm");
   setWindowTitle("Linkwise Settings");
 
-  btnOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), "OK", this);
-  btnCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "Cancel", this);
-  btnTest = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), "&Test", this);
+  btnOK = new QPushButton("OK", this);
+  btnCancel = new QPushButton("Cancel", this);
+  btnTest = new QPushButton("&Test", this);
   btnOK->setDefault(true);
   btnCancel->setAutoDefault(false);
   btnTest->setAutoDefault(false);
@@ -168,6 +168,17 @@ void TCfgFrm::CloseDialog() {
   hide();
   setResult(QDialog::Rejected);
   FormClosed(this);
+}
+
+void TCfgFrm::setVisible(bool visible) {
+  // The icons are loaded by the first show: reading them loads every image
+  // reader, and a saver run never shows the dialog.
+  if (visible && btnOK->icon().isNull()) {
+    btnOK->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    btnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    btnTest->setIcon(style()->standardIcon(QStyle::SP_MediaPlay));
+  }
+  QDialog::setVisible(visible);
 }
 
 }  // namespace lw

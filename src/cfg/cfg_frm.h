@@ -19,6 +19,7 @@ class TCfgFrm : public QDialog {
   Q_OBJECT
 public:
   explicit TCfgFrm(QWidget* parent = nullptr);
+  void setVisible(bool visible) override;
 
   // The components, in the form's declaration order.
   QPushButton* btnOK;

@@ -247,6 +247,8 @@ TEST_F(HackWindow, TakesTheDaemonsWindowFromTheEnvironment) {
     if (std::find(args.begin(), args.end(), "-no-sound") != args.end()) {
       EXPECT_FALSE(hack.Maps("libSDL2"));
     }
+    // The settings dialog is made but never shown, so no image reader comes in for its icons.
+    EXPECT_FALSE(hack.Maps("imageformats"));
     hack.Signal(SIGINT);
     EXPECT_EQ(hack.WaitExit(3s), 0);
     x.Destroy(w);
