@@ -100,6 +100,10 @@ bool TSprite::KeyInPlace() {
     uint32_t& p = picture.Pixels()[i];
     p = p == key ? kKeyedTransparent : (p & 0x00FFFFFFu);
   }
+  // The picture's canvas keeps the colours the two transfers leave on it.
+  DeviceContext& dc = image_->GetCanvas().Handle();
+  SetBkColor(dc, blackOut ? kPaletteBlack : TransparentRGB());
+  if (blackOut) SetTextColor(dc, kPaletteWhite);
   width_ = picture.Width(), height_ = picture.Height();
   exact_ = true;
   keyed_ = std::make_shared<const KeyedSheet>(std::exchange(picture, Surface()));

@@ -37,6 +37,9 @@ TEST(SpriteTest, MagentaKeyShowsTheBackgroundThroughTheKey) {
   auto s = TSprite::CreateFromBitmap(Numbered(3, 2));
   EXPECT_EQ(s->TransparentRGB(), 0x02FF00FFu);
   EXPECT_EQ(s->Image()->Pixels().At(0, 1), kBlack);  // blacked out
+  // The picture's canvas keeps the colours of the blacking-out transfer.
+  EXPECT_EQ(s->Image()->GetCanvas().Handle().BkColor(), 0x02000000u);
+  EXPECT_EQ(s->Image()->GetCanvas().Handle().TextColor(), 0x02FFFFFFu);
   EXPECT_EQ(s->Mask()->Pixels().At(0, 1), gfx::kMonoWhite);
   EXPECT_EQ(s->Mask()->Pixels().At(1, 1), gfx::kMonoBlack);
   auto dest = Grass(5, 3);
@@ -54,6 +57,7 @@ TEST(SpriteTest, BlackKeyLeavesThePictureAsItIs) {
   auto s = TSprite::CreateFromBitmap(std::move(sheet));
   EXPECT_EQ(s->TransparentRGB(), 0x02000000u);
   EXPECT_EQ(s->Image()->Pixels(), before);
+  EXPECT_EQ(s->Image()->GetCanvas().Handle().BkColor(), 0x02000000u);  // from making the mask
   for (int y = 0; y < 2; ++y)
     for (int x = 0; x < 2; ++x)
       EXPECT_EQ(s->Mask()->Pixels().At(x, y), x == y ? gfx::kMonoWhite : gfx::kMonoBlack) << x << "," << y;
