@@ -98,6 +98,11 @@ PlaybackTimes AudioOutput::Times() const {
   return times_;
 }
 
+bool AudioOutput::HoldsSamples() const {
+  Locked lock(sdl_, device_);
+  return pcm_ != nullptr;
+}
+
 void AudioOutput::Callback(void* self, Uint8* out, int len) { static_cast<AudioOutput*>(self)->Fill(out, len); }
 
 // Runs on the audio thread with the device lock held.

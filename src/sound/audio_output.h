@@ -50,6 +50,8 @@ public:
   // Pauses the device when nothing is playing.
   void PauseIfIdle();
   PlaybackTimes Times() const;
+  // Whether samples are held: only while a playback runs.
+  bool HoldsSamples() const;
 
 private:
   static void Callback(void* self, Uint8* out, int len);

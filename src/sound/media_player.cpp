@@ -94,7 +94,7 @@ void MediaPlayer::Open() {
 
 void MediaPlayer::Play() {
   if (stand_in_.isActive()) return;  // the failed open already stands in
-  if (!opened_ || !output_.Start(opened_, id_)) NotifyLater(nominalMs_);
+  if (!opened_ || !output_.Start(std::move(opened_), id_)) NotifyLater(nominalMs_);
 }
 
 void MediaPlayer::PlaybackEnded(uint64_t id) {

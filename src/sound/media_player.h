@@ -32,12 +32,15 @@ public:
   // time there is no device (later opens are then silent and raise nothing),
   // or a text naming the file when it cannot be played.
   void Open();
-  // Starts the opened sound from its beginning and returns at once. Never
+  // Starts the opened sound from its beginning and returns at once; the
+  // samples go to the output, which lets them go when they have played. Never
   // throws; a sound that cannot be played notifies after its nominal length.
   void Play();
 
   // When the samples of the last playback reached the device.
   PlaybackTimes Times() const { return output_.Times(); }
+  // Whether the samples of a cue are held: from its open until it ends.
+  bool HoldsSamples() const { return opened_ || output_.HoldsSamples(); }
 
 signals:
   void Notify();

@@ -109,6 +109,7 @@ TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
   ASSERT_NE(t.lastSample, Clock::time_point{});
   EXPECT_GE(notifiedAt, t.lastSample);
   EXPECT_GE(MsBetween(t.firstSample, t.lastSample), 200.0) << "the end is counted from samples played";
+  EXPECT_FALSE(player.Player().HoldsSamples()) << "a cue that has played keeps none of its samples";
 }
 
 TEST_F(PlayerTest, ACueCutOffGivesNoNotification) {
