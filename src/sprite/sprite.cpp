@@ -100,15 +100,21 @@ bool TSprite::KeyInPlace() {
     uint32_t& p = picture.Pixels()[i];
     p = p == key ? kKeyedTransparent : (p & 0x00FFFFFFu);
   }
-  // The picture's canvas keeps the colours the two transfers leave on it.
-  DeviceContext& dc = image_->GetCanvas().Handle();
-  SetBkColor(dc, blackOut ? kPaletteBlack : TransparentRGB());
-  if (blackOut) SetTextColor(dc, kPaletteWhite);
+  LeaveTransferColors();
   width_ = picture.Width(), height_ = picture.Height();
   exact_ = true;
   keyed_ = std::make_shared<const KeyedSheet>(std::exchange(picture, Surface()));
   picturesMade_ = false;
   return true;
+}
+
+void TSprite::LeaveTransferColors() {
+  // Making the mask sets the transparent colour as the background; blacking
+  // the picture out then sets black and white.
+  DeviceContext& dc = image_->GetCanvas().Handle();
+  const bool blackOut = TransparentRGB() != kPaletteBlack;
+  SetBkColor(dc, blackOut ? kPaletteBlack : TransparentRGB());
+  if (blackOut) SetTextColor(dc, kPaletteWhite);
 }
 
 void TSprite::BuildKeyed() {
@@ -179,6 +185,7 @@ std::unique_ptr<TSprite> TSprite::CreateFromResourceColor(std::string_view name,
     s->width_ = sheet.width, s->height_ = sheet.height;
     s->image_ = std::make_unique<Bitmap>();
     if (sheet.palette) s->image_->SetPalette(std::make_unique<Palette>(*sheet.palette));
+    s->LeaveTransferColors();
     s->mask_ = std::make_unique<Bitmap>();
     s->picturesMade_ = false;
     return s;

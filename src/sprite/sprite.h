@@ -66,6 +66,8 @@ private:
   // and the blacked-out picture first; false (nothing changed) where the
   // sheet could not give them back exactly.
   bool KeyInPlace();
+  // Leaves on the picture's canvas the colours its two transfers leave there.
+  void LeaveTransferColors();
   void BuildKeyed();
   // Lets the picture's and the mask's own pixels go: the keyed sheet holds both.
   void DropPictures();

@@ -105,6 +105,9 @@ TEST(SpriteSheets, OnePerResourceWhileHeldAndTheSameAsAFreshDecode) {
   EXPECT_EQ(second->Height(), 2040);
   EXPECT_EQ(second->Image()->Pixels(), first->Image()->Pixels());
   EXPECT_EQ(second->Mask()->Pixels(), first->Mask()->Pixels());
+  const gfx::DeviceContext& a1 = first->Image()->GetCanvas().Handle();
+  const gfx::DeviceContext& a2 = second->Image()->GetCanvas().Handle();
+  EXPECT_EQ(std::make_pair(a2.BkColor(), a2.TextColor()), std::make_pair(a1.BkColor(), a1.TextColor()));
   ASSERT_NE(second->Image()->GetPalette(), nullptr);
   EXPECT_EQ(*second->Image()->GetPalette(), *first->Image()->GetPalette());
 
