@@ -32,14 +32,9 @@ public:
 
   // The visible course picture has changed: after a frame, and after each
   // step of an iris wipe (then no event loop may run until the wipe is over).
-  virtual void ShowPicture(const gfx::Bitmap& picture, bool irisStep) = 0;
-  // The same, told where the picture changed since it was last shown (scene
-  // pixels, merged; empty when nothing did). A shell that sends only those
-  // parts overrides this one; the others show the whole picture.
-  virtual void ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) {
-    (void)changed;
-    ShowPicture(picture, irisStep);
-  }
+  // `changed` says where since it was last shown (scene pixels, merged; empty
+  // when nothing did); a shell may send only those parts or the whole picture.
+  virtual void ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) = 0;
   // Holds the thread between two iris steps.
   virtual void Sleep(std::chrono::milliseconds) {}
 

@@ -77,17 +77,13 @@ void WindowShell::PresentPanel() {
   direct_->SetPanel(std::move(p.image), p.at);
 }
 
-void WindowShell::ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) {
-  if (!direct_) {
-    ShowPicture(picture, irisStep);
+void WindowShell::ShowPicture(const gfx::Bitmap&, bool irisStep, std::span<const gfx::Rect> changed) {
+  if (direct_) {
+    direct_->ShowChanged(changed);
+    direct_->Flush();
     return;
   }
-  direct_->ShowChanged(changed);
-  direct_->Flush();
-}
-
-void WindowShell::ShowPicture(const gfx::Bitmap&, bool irisStep) {
-  // imgGolfGreen wraps the course picture's pixels.
+  // Painted by the widgets: imgGolfGreen wraps the course picture's pixels.
   if (!irisStep) {
     frm_.imgGolfGreen->update();
     return;

@@ -20,7 +20,6 @@ public:
   bool ShowTitleScreen(int seconds) override;
   void ShowCourse() override;
   void LayOut() override;
-  void ShowPicture(const gfx::Bitmap& picture, bool irisStep) override;
   void ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) override;
   void Sleep(std::chrono::milliseconds ms) override;
   void PlayCue(std::string_view name) override;

@@ -415,13 +415,6 @@ void SceneWindow::ShowCourse() {
   if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
-// Told nothing about what changed: the whole picture.
-void SceneWindow::ShowPicture(const gfx::Bitmap& picture, bool irisStep) {
-  if (!hwnd_ || ended_ || phase_ != Phase::Course) return;
-  ShowParts(picture, {}, true);
-  if (irisStep) GdiFlush();
-}
-
 void SceneWindow::ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) {
   if (!hwnd_ || ended_ || phase_ != Phase::Course) return;
   ShowParts(picture, changed, !framed_);  // an empty list: nothing changed

@@ -23,7 +23,6 @@ public:
   std::vector<long> frameAreas;                   // changed pixels of each frame
   int mismatches = 0;
 
-  void ShowPicture(const gfx::Bitmap& picture, bool) override { screen = picture.Pixels(); }
   void ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) override {
     long area = 0;
     for (const gfx::Rect& r : changed) {

@@ -32,7 +32,7 @@ public:
   }
   void ShowCourse() override { calls.push_back("course"); }
   void LayOut() override { calls.push_back("layout"); }
-  void ShowPicture(const gfx::Bitmap&, bool irisStep) override { calls.push_back(irisStep ? "iris step" : "frame"); }
+  void ShowPicture(const gfx::Bitmap&, bool irisStep, std::span<const gfx::Rect>) override { calls.push_back(irisStep ? "iris step" : "frame"); }
   void PlayCue(std::string_view name) override { calls.push_back("cue " + std::string(name)); }
   void ShowTipTitle(const std::vector<std::string>& lines) override {
     calls.push_back(lines.empty() ? "empty tip title" : "tip title");

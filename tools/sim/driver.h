@@ -47,8 +47,7 @@ public:
   std::string CurrentTickLine() const { return run_->CurrentTickLine(); }
 
 private:
-  using SaverShell::ShowPicture;
-  void ShowPicture(const gfx::Bitmap&, bool) override {}
+  void ShowPicture(const gfx::Bitmap&, bool, std::span<const gfx::Rect>) override {}
   void PlayCue(std::string_view name) override { cues_.Started(name, run_->TickNumber()); }
   // The clock reads 12:00:00.000 at activation and moves 100 ms a tick.
   int64_t NowMs() override { return run_->TickNumber() * 100; }
