@@ -27,8 +27,8 @@ std::unique_ptr<XcbPut> XcbPut::ForWindow(xcb_connection_t* c, xcb_window_t wind
 
 XcbPut::XcbPut(xcb_connection_t* c, xcb_window_t w, uint8_t depth) : c_(c), window_(w), depth_(depth) {
   gc_ = xcb_generate_id(c_);
-  const uint32_t values[] = {0, 0};  // black foreground, no exposure events
-  xcb_create_gc(c_, gc_, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+  const uint32_t noExposures = 0;
+  xcb_create_gc(c_, gc_, window_, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
   maxRequestBytes_ = std::size_t{xcb_get_maximum_request_length(c_)} * 4;
   AttachSharedMemory();
 }
@@ -68,12 +68,11 @@ void XcbPut::AttachSharedMemory() {
   }
   shmSeg_ = seg;
   shm_ = static_cast<uint32_t*>(at);
-  shmPixels_ = kSegmentPixels;
 }
 
 int XcbPut::MaxRows(int width) const {
   if (width <= 0) return 0;
-  const std::size_t limit = shmSeg_ ? shmPixels_ : (maxRequestBytes_ - 64) / 4;
+  const std::size_t limit = shmSeg_ ? kSegmentPixels : (maxRequestBytes_ - 64) / 4;
   return static_cast<int>(std::max<std::size_t>(limit / static_cast<std::size_t>(width), 1));
 }
 
@@ -81,7 +80,7 @@ uint32_t* XcbPut::Begin(int width, int rows) {
   width_ = width, rows_ = rows;
   const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
   if (shmSeg_) {
-    if (used_ + n > shmPixels_) {
+    if (used_ + n > kSegmentPixels) {
       Sync();  // the server has read everything put so far
       used_ = 0;
     }
@@ -108,13 +107,6 @@ void XcbPut::Put(int x, int y) {
                   0, depth_, static_cast<uint32_t>(n * 4), reinterpret_cast<const uint8_t*>(buffer_));
   }
   width_ = rows_ = 0;
-}
-
-void XcbPut::FillBlack(int x, int y, int width, int height) {
-  if (width <= 0 || height <= 0) return;
-  const xcb_rectangle_t r{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<uint16_t>(width),
-                          static_cast<uint16_t>(height)};
-  xcb_poly_fill_rectangle(c_, window_, gc_, 1, &r);
 }
 
 void XcbPut::Flush() { xcb_flush(c_); }

@@ -26,7 +26,6 @@ public:
   uint32_t* Begin(int width, int rows);
   // Puts the buffer of the last Begin at (x, y) of the window.
   void Put(int x, int y);
-  void FillBlack(int x, int y, int width, int height);
   void Flush();
 
 private:
@@ -43,7 +42,6 @@ private:
   // trip makes sure the server has read it before it is filled again.
   uint32_t shmSeg_ = 0;
   uint32_t* shm_ = nullptr;
-  std::size_t shmPixels_ = 0;
   std::size_t used_ = 0;
   // Plain puts.
   std::vector<uint32_t> plain_;
