@@ -37,7 +37,6 @@ public:
   // Loads the sound library, initialises SDL's audio and opens the default
   // device. Returns false with the reason in `why` when there is none.
   bool Open(std::string& why);
-  bool IsOpen() const { return device_ != 0; }
   // What the callback hands over: fixed, so a cue can be converted before
   // the device is opened; SDL adapts it to the hardware.
   static constexpr DeviceFormat Format() { return {44100, AUDIO_S16SYS, 1}; }

@@ -18,7 +18,6 @@ class CuePlayer : public QObject {
 public:
   explicit CuePlayer(std::string tipPath, QObject* parent = nullptr);
 
-  void SetTipPath(std::string tipPath) { tipPath_ = std::move(tipPath); }
   // Closes what plays, opens the cue's file and starts it; returns once it
   // plays. Throws lw::EMCIDeviceError (see MediaPlayer::Open). A cue started
   // while another plays cuts that one off, and only the new one notifies.
