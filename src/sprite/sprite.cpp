@@ -122,15 +122,14 @@ void TSprite::BuildKeyed() {
   width_ = image_ ? image_->Width() : 0;
   height_ = image_ ? image_->Height() : 0;
   if (!image_ || !mask_ || image_->Width() != mask_->Width() || image_->Height() != mask_->Height()) return;
-  uint32_t topBytes = 0;
-  for (std::size_t i = 0; i < image_->Pixels().PixelCount(); ++i) topBytes |= image_->Pixels().Pixels()[i];
-  exact_ = (topBytes & 0xFF000000u) == 0;
-  // An exact picture goes once it is keyed (DropPictures), so its own pixels
-  // become the keyed ones instead of being copied.
-  Surface k = exact_ ? std::exchange(image_->Pixels(), Surface()) : image_->Pixels();
+  Surface k = image_->Pixels();
   const uint32_t* m = mask_->Pixels().Pixels();
-  for (std::size_t i = 0; i < k.PixelCount(); ++i)
+  uint32_t topBytes = 0;
+  for (std::size_t i = 0; i < k.PixelCount(); ++i) {
+    topBytes |= k.Pixels()[i];
     k.Pixels()[i] = (m[i] == kMonoWhite ? kKeyedTransparent : 0u) | (k.Pixels()[i] & 0x00FFFFFFu);
+  }
+  exact_ = (topBytes & 0xFF000000u) == 0;
   keyed_ = std::make_shared<const KeyedSheet>(std::move(k));
 }
 
