@@ -1,0 +1,39 @@
+// What a platform's sound output does for the cue rules: it holds one loaded
+// sound, opens and releases its output stream, starts and stops the sound,
+// tells the time and wakes the rules once when asked. Everything runs on the
+// rules' thread; a device whose output ends on another thread hands the end
+// over before it calls CueRules::Ended.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace lw {
+
+class CueDevice {
+public:
+  virtual ~CueDevice() = default;
+
+  // Milliseconds on a monotonic clock.
+  virtual int64_t NowMs() = 0;
+  // Calls CueRules::Wake once, `ms` from now or later, replacing any earlier
+  // request; CancelWake drops the request.
+  virtual void WakeAfter(int64_t ms) = 0;
+  virtual void CancelWake() = 0;
+
+  // Converts a cue file's bytes for the output and holds them until the next
+  // Load, Start or Stop. False, with the reason in `fault`, when it cannot.
+  virtual bool Load(std::vector<uint8_t> file, std::string& fault) = 0;
+  // Opens the output stream; false, with the reason in `why`, when it cannot.
+  virtual bool Open(std::string& why) = 0;
+  // Releases the output stream. Nothing plays when the rules call it.
+  virtual void Close() = 0;
+  // Starts the loaded sound from its first sample as playback `id` and lets
+  // go of it once played; CueRules::Ended(id) follows when its last sample
+  // has gone to the output. False when it cannot be heard.
+  virtual bool Start(uint64_t id) = 0;
+  // Stops what plays, with no end for it, and drops a loaded sound.
+  virtual void Stop() = 0;
+};
+
+}  // namespace lw

@@ -1,0 +1,190 @@
+// The cue rules on a fake device and a fake clock: the shared table, then
+// what only a fake device can show (exact texts, a device that goes away).
+#include "saver/cue_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "../support/cue_rule_cases.h"
+
+namespace lwtest {
+namespace {
+
+// A device that plays in fake time: a loaded cue lasts what its data says.
+class FakeDevice : public lw::CueDevice {
+public:
+  int64_t now = 0;
+  std::optional<int64_t> wake;  // when the rules asked to be woken
+  bool present = true;
+  bool reopenFails = false;
+  bool open = false;
+  int opens = 0;
+  std::optional<int64_t> loadedMs;
+  struct Playback {
+    uint64_t id;
+    int64_t endsAt;
+  };
+  std::optional<Playback> playing;
+
+  int64_t NowMs() override { return now; }
+  void WakeAfter(int64_t ms) override { wake = now + ms; }
+  void CancelWake() override { wake.reset(); }
+  // Reads CueWave's layout: the format tag at 20, the data size at 40.
+  bool Load(std::vector<uint8_t> file, std::string& fault) override {
+    if (file.size() < 44 || (file[20] | file[21] << 8) != 1) {
+      fault = "the format is unknown";
+      return false;
+    }
+    const uint32_t data = file[40] | file[41] << 8 | file[42] << 16 | uint32_t(file[43]) << 24;
+    loadedMs = data * 10 / 882;
+    return true;
+  }
+  bool Open(std::string& why) override {
+    if (!present || (opens > 0 && reopenFails)) {
+      why = "the output is gone";
+      return false;
+    }
+    open = true;
+    ++opens;
+    return true;
+  }
+  void Close() override {
+    EXPECT_FALSE(playing) << "released while a cue plays";
+    open = false;
+  }
+  bool Start(uint64_t id) override {
+    if (!open || !loadedMs) return false;
+    playing = Playback{id, now + *loadedMs};
+    loadedMs.reset();
+    return true;
+  }
+  void Stop() override {
+    playing.reset();
+    loadedMs.reset();
+  }
+};
+
+class FakeRig : public CueRig {
+public:
+  explicit FakeRig(bool present, bool audible = true) : rules_(device_, CueDirectory::TipPath(), audible) {
+    device_.present = present;
+  }
+  void Play(std::string_view cue) override { rules_.PlayCue(cue); }
+  // Delivers each end and wake-up at its own time, in order.
+  void RunUntil(int64_t ms) override {
+    for (;;) {
+      const bool end = device_.playing && device_.playing->endsAt <= ms &&
+                       (!device_.wake || device_.playing->endsAt <= *device_.wake);
+      if (end) {
+        const auto p = *device_.playing;
+        device_.playing.reset();
+        device_.now = p.endsAt;
+        if (rules_.Ended(p.id)) ++notified_;
+      } else if (device_.wake && *device_.wake <= ms) {
+        device_.now = *device_.wake;
+        device_.wake.reset();
+        if (rules_.Wake()) ++notified_;
+      } else {
+        break;
+      }
+    }
+    device_.now = ms;
+  }
+  int Notifications() const override { return notified_; }
+  bool DeviceOpen() const override {
+    EXPECT_EQ(rules_.DeviceOpen(), device_.open);
+    return device_.open;
+  }
+  FakeDevice& Device() { return device_; }
+
+private:
+  FakeDevice device_;
+  lw::CueRules rules_;
+  int notified_ = 0;
+};
+
+class CueRulesTable : public testing::TestWithParam<const CueCase*> {};
+
+TEST_P(CueRulesTable, OnAFakeDevice) {
+  CueDirectory dir;
+  FakeRig rig(GetParam()->needs == CueNeeds::Device);
+  RunCueCase(rig, *GetParam());
+}
+
+std::vector<const CueCase*> AllCases() {
+  std::vector<const CueCase*> all = CueCasesFor(true, false);
+  for (const CueCase* c : CueCasesFor(false, false)) all.push_back(c);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CueRulesTable, testing::ValuesIn(AllCases()),
+                         [](const testing::TestParamInfo<const CueCase*>& p) { return std::string(p.param->name); });
+
+std::string ErrorOf(FakeRig& rig, const char* cue) {
+  try {
+    rig.Play(cue);
+  } catch (const lw::EMCIDeviceError& e) {
+    return e.what();
+  }
+  return "";
+}
+
+TEST(CueRules, ErrorTextsNameTheFileAndTheReason) {
+  CueDirectory dir;
+  FakeRig rig(true);
+  const std::string native = (dir.Path() / "GLASS.wav").string();
+  EXPECT_EQ(ErrorOf(rig, "GLASS"), "cannot play the sound file c:\\parvista\\GLASS.wav (" + native + "): there is no such file");
+  EXPECT_EQ(ErrorOf(rig, "KABOOM"), "cannot play the sound file c:\\parvista\\KABOOM.wav (" +
+                                        (dir.Path() / "KABOOM.wav").string() + "): the format is unknown");
+  FakeRig none(false);
+  EXPECT_EQ(ErrorOf(none, "BONK"), "no sound device: the output is gone");
+}
+
+// Its sound server went away while the output was released: the cue is
+// not heard and says nothing, ends after its length, and the next cue tries
+// the output again.
+TEST(CueRules, AnOutputThatCannotBeOpenedAgainLeavesTheCueUnheard) {
+  CueDirectory dir;
+  FakeRig rig(true);
+  rig.Play("BONK");
+  rig.RunUntil(2000);
+  ASSERT_FALSE(rig.DeviceOpen());
+  rig.Device().reopenFails = true;
+  EXPECT_EQ(ErrorOf(rig, "SWISH"), "");
+  rig.RunUntil(2000 + kSwishMs - 1);
+  EXPECT_EQ(rig.Notifications(), 1);
+  rig.RunUntil(2000 + kSwishMs);
+  EXPECT_EQ(rig.Notifications(), 2);
+  rig.Device().reopenFails = false;
+  rig.Play("BONK");
+  EXPECT_TRUE(rig.DeviceOpen());
+  EXPECT_EQ(rig.Device().opens, 2);
+}
+
+// The heard end and the unheard end come at the same time for a cue.
+TEST(CueRules, ACueNotifiesAtItsLengthHeardOrNot) {
+  CueDirectory dir;
+  for (bool present : {true, false}) {
+    FakeRig rig(present);
+    ErrorOf(rig, "SWISH");
+    rig.RunUntil(kSwishMs - 1);
+    EXPECT_EQ(rig.Notifications(), 0) << present;
+    rig.RunUntil(kSwishMs);
+    EXPECT_EQ(rig.Notifications(), 1) << present;
+  }
+}
+
+// A preview's player is never heard and never opens the output.
+TEST(CueRules, AMutedPlayerOnlyNotifies) {
+  CueDirectory dir;
+  FakeRig rig(true, false);
+  EXPECT_EQ(ErrorOf(rig, "KABOOM"), "");
+  EXPECT_EQ(ErrorOf(rig, "BONK"), "");
+  rig.RunUntil(5000);
+  EXPECT_EQ(rig.Notifications(), 1);
+  EXPECT_EQ(rig.Device().opens, 0);
+}
+
+}  // namespace
+}  // namespace lwtest

@@ -1,0 +1,204 @@
+// The cue rules as a table of timed steps, run against every cue player
+// that can run it: the core's rules on a fake device and clock, the SDL
+// player, and the waveOut player under Wine. A rig plays cues on a tip
+// directory of its own holding the files below and reports what it saw.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/errors.h"
+#include "platform/io/dospath.h"
+#include "saver/cue_rules.h"
+
+namespace lwtest {
+
+// The tip directory's cues: PIPE 2.5 s, SWISH 300 ms and BONK 200 ms play;
+// KABOOM's header says 300 ms but its format is unknown; GLASS is missing.
+inline constexpr int64_t kPipeMs = 2500, kSwishMs = 300, kBonkMs = 200, kKaboomMs = 300;
+
+// A 16-bit mono wave of `ms` at 44.1 kHz, a quiet tone under `formatTag`.
+inline std::vector<uint8_t> CueWave(int64_t ms, uint16_t formatTag = 1) {
+  const uint32_t frames = static_cast<uint32_t>(ms * 441 / 10), data = frames * 2;
+  std::vector<uint8_t> f;
+  auto put = [&f](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) f.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  for (char c : std::string_view("RIFF")) f.push_back(static_cast<uint8_t>(c));
+  put(36 + data, 4);
+  for (char c : std::string_view("WAVEfmt ")) f.push_back(static_cast<uint8_t>(c));
+  put(16, 4), put(formatTag, 2), put(1, 2), put(44100, 4), put(88200, 4), put(2, 2), put(16, 2);
+  for (char c : std::string_view("data")) f.push_back(static_cast<uint8_t>(c));
+  put(data, 4);
+  for (uint32_t i = 0; i < frames; ++i) put(static_cast<uint16_t>((i % 100) * 40 + 1000), 2);
+  return f;
+}
+
+// A fresh tip directory with the cues above, named c:\parvista\ while it lives.
+class CueDirectory {
+public:
+  CueDirectory() {
+    static int n = 0;
+    const auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    dir_ = std::filesystem::temp_directory_path() / ("lw-cues-" + std::to_string(stamp) + "-" + std::to_string(++n));
+    std::filesystem::create_directories(dir_);
+    Write("PIPE", CueWave(kPipeMs));
+    Write("SWISH", CueWave(kSwishMs));
+    Write("BONK", CueWave(kBonkMs));
+    Write("KABOOM", CueWave(kKaboomMs, 0x1234));
+    lw::SetProgramDataDirOverride(dir_);
+  }
+  ~CueDirectory() {
+    lw::SetProgramDataDirOverride(std::nullopt);
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  CueDirectory(const CueDirectory&) = delete;
+  CueDirectory& operator=(const CueDirectory&) = delete;
+  static std::string TipPath() { return "c:\\parvista\\"; }
+  const std::filesystem::path& Path() const { return dir_; }
+
+private:
+  void Write(const char* cue, const std::vector<uint8_t>& bytes) {
+    std::ofstream(dir_ / (std::string(cue) + ".wav"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::filesystem::path dir_;
+};
+
+// One cue player with its clock, made on CueDirectory::TipPath().
+class CueRig {
+public:
+  virtual ~CueRig() = default;
+  virtual void Play(std::string_view cue) = 0;  // may throw EMCIDeviceError
+  // Lets the clock run to `ms` after the rig was made, delivering what comes.
+  virtual void RunUntil(int64_t ms) = 0;
+  virtual int Notifications() const = 0;
+  virtual bool DeviceOpen() const = 0;
+};
+
+// At `at` ms: play a cue (expecting an error that starts with `error`, or
+// none), or check the notifications so far and whether the output is open.
+struct CueStep {
+  int64_t at;
+  const char* play = nullptr;
+  const char* error = nullptr;
+  int notified = -1;  // -1: not checked
+  int open = -1;      // 1 open, 0 released, -1 not checked
+};
+
+enum class CueNeeds { Device, NoDevice };
+
+struct CueCase {
+  const char* name;
+  CueNeeds needs;
+  bool realTime;  // short enough for a rig that plays in real time
+  std::vector<CueStep> steps;
+};
+
+inline constexpr const char* kNoDevice = "no sound device: ";
+inline constexpr const char* kCannotPlay = "cannot play the sound file c:\\parvista\\";
+
+// The checks sit well clear of each event, so a real device's latency or a
+// late event loop moves nothing across one. The output goes kCueReleaseMs
+// (1 s) after a cue's end.
+inline const std::vector<CueCase>& CueCases() {
+  static const std::vector<CueCase> cases = {
+      {"ACueCutOffByTheNextNeverNotifies", CueNeeds::Device, true,
+       {{.at = 0, .play = "PIPE"},
+        {.at = 1200, .notified = 0, .open = 1},  // still playing after the release delay
+        {.at = 1300, .play = "BONK"},
+        {.at = 2000, .notified = 1},
+        {.at = 3300, .notified = 1, .open = 0}}},  // past PIPE's own end
+      {"AnUnheardCueNotifiesAfterItsLength", CueNeeds::NoDevice, true,
+       {{.at = 0, .play = "SWISH", .error = kNoDevice},
+        {.at = 150, .notified = 0, .open = 0},
+        {.at = 800, .notified = 1},
+        {.at = 900, .play = "BONK"},  // one error, then silence
+        {.at = 1000, .notified = 1},
+        {.at = 1500, .notified = 2},
+        {.at = 1600, .play = "SWISH"},
+        {.at = 2400, .notified = 3, .open = 0}}},
+      {"WithoutADeviceAnUnreadableFileRaisesOnlyThat", CueNeeds::NoDevice, true,
+       {{.at = 0, .play = "KABOOM", .error = kNoDevice},
+        {.at = 900, .notified = 1},
+        {.at = 1000, .play = "KABOOM"},
+        {.at = 1800, .notified = 2}}},
+      {"AnUnreadableFileIsAnErrorEachTime", CueNeeds::Device, true,
+       {{.at = 0, .play = "KABOOM", .error = kCannotPlay},
+        {.at = 150, .notified = 0},
+        {.at = 800, .notified = 1},
+        {.at = 900, .play = "KABOOM", .error = kCannotPlay},
+        {.at = 1700, .notified = 2},
+        {.at = 1800, .play = "BONK"},
+        {.at = 2500, .notified = 3}}},
+      {"AMissingFileCountsAsTenSeconds", CueNeeds::Device, false,
+       {{.at = 0, .play = "GLASS", .error = kCannotPlay},
+        {.at = 9900, .notified = 0},
+        {.at = 10100, .notified = 1, .open = 0}}},
+      {"TheOutputIsReleasedWhenIdleAndOpenedAgain", CueNeeds::Device, true,
+       {{.at = 0, .play = "BONK"},
+        {.at = 100, .notified = 0, .open = 1},
+        {.at = 700, .notified = 1, .open = 1},
+        {.at = 2500, .open = 0},
+        {.at = 2600, .play = "BONK"},
+        {.at = 2700, .open = 1},
+        {.at = 3300, .notified = 2},
+        {.at = 5000, .open = 0}}},
+      {"ACueInsideTheReleaseDelayKeepsTheOutput", CueNeeds::Device, true,
+       {{.at = 0, .play = "BONK"},
+        {.at = 700, .notified = 1, .open = 1},
+        {.at = 800, .play = "SWISH"},
+        {.at = 1600, .notified = 2, .open = 1},  // BONK's release is off
+        {.at = 3400, .notified = 2, .open = 0}}},
+  };
+  return cases;
+}
+
+inline void RunCueCase(CueRig& rig, const CueCase& c) {
+  for (const CueStep& s : c.steps) {
+    rig.RunUntil(s.at);
+    const std::string where = std::string(c.name) + " at " + std::to_string(s.at) + " ms";
+    if (s.play) {
+      std::string error;
+      try {
+        rig.Play(s.play);
+      } catch (const lw::EMCIDeviceError& e) {
+        error = e.what();
+        if (error.empty()) error = "(an empty text)";
+      }
+      if (s.error) {
+        EXPECT_EQ(error.rfind(s.error, 0), 0u) << where << ": " << error;
+        EXPECT_GT(error.size(), std::string_view(s.error).size()) << where << ": no reason";
+      } else {
+        EXPECT_EQ(error, "") << where;
+      }
+      continue;
+    }
+    if (s.notified >= 0) {
+      EXPECT_EQ(rig.Notifications(), s.notified) << where;
+    }
+    if (s.open >= 0) {
+      EXPECT_EQ(rig.DeviceOpen(), s.open == 1) << where;
+    }
+  }
+}
+
+// The cases `rig` can run: those that fit its device and its clock.
+inline std::vector<const CueCase*> CueCasesFor(bool hasDevice, bool realTime) {
+  std::vector<const CueCase*> out;
+  for (const CueCase& c : CueCases()) {
+    if ((c.needs == CueNeeds::Device) != hasDevice) continue;
+    if (realTime && !c.realTime) continue;
+    out.push_back(&c);
+  }
+  return out;
+}
+
+}  // namespace lwtest
