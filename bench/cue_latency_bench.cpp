@@ -40,7 +40,7 @@ lw::sound::PlaybackTimes PlayToEnd(CuePlayer& player, const char* cue, Clock::ti
   player.PlayCue(cue);
   loop.exec();
   QObject::disconnect(c);
-  return player.Player().Times();
+  return player.Times();
 }
 
 double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
@@ -62,7 +62,7 @@ private:
 
 Clock::time_point WaitFirstSample(CuePlayer& player) {
   for (;;) {
-    const auto t = player.Player().Times();
+    const auto t = player.Times();
     if (t.firstSample != Clock::time_point{}) return t.firstSample;
     std::this_thread::sleep_for(std::chrono::microseconds(100));
   }

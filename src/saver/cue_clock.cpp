@@ -7,6 +7,8 @@
 
 namespace lw {
 
+double CueLengthMs(const std::string& nativePath) { return WaveDurationMs(nativePath).value_or(kMissingCueMs); }
+
 int64_t CueTicksFor(double ms) { return std::max<int64_t>(1, static_cast<int64_t>(std::ceil(ms / 100.0))); }
 
 std::vector<std::string> HeaderCueOrder() {
@@ -20,12 +22,9 @@ CueClock::CueClock(const std::function<std::string(std::string_view cue)>& fileO
                    const std::vector<std::string>& cues)
     : names_(cues) {
   for (const std::string& cue : cues) {
-    std::optional<double> ms = WaveDurationMs(fileOf(cue));
-    if (!ms) {
-      missing_.push_back(cue);
-      ms = kMissingCueMs;
-    }
-    ticks_[cue] = CueTicksFor(*ms);
+    const std::string file = fileOf(cue);
+    if (!WaveDurationMs(file)) missing_.push_back(cue);
+    ticks_[cue] = CueTicksFor(CueLengthMs(file));
   }
 }
 

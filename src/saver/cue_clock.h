@@ -17,6 +17,10 @@ std::vector<std::string> HeaderCueOrder();
 // A cue file that cannot be read counts as this long.
 constexpr double kMissingCueMs = 10000.0;
 
+// How long the cue in `nativePath` lasts when it is not heard: the file's
+// length where its header can be read, otherwise kMissingCueMs.
+double CueLengthMs(const std::string& nativePath);
+
 class CueClock {
 public:
   // Reads each cue's length from DIR/NAME.wav.

@@ -7,7 +7,6 @@
 
 #include "platform/errors.h"
 #include "platform/io/dospath.h"
-#include "platform/io/wave_info.h"
 #include "saver/cue_clock.h"
 #include "saver/cue_file.h"
 
@@ -60,7 +59,7 @@ void CueRules::PlayCue(std::string_view cue) {
   standInDue_.reset();
   const std::string fileName = CueFileName(tipPath_, cue);
   const std::string native = ResolveDosName(fileName).string();
-  const double nominalMs = WaveDurationMs(native).value_or(kMissingCueMs);
+  const double nominalMs = CueLengthMs(native);
   if (!audible_ || device_ == Device::Absent) {
     NotifyAfter(nominalMs);  // silent for the rest of the run
     Rearm();

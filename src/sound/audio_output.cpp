@@ -30,7 +30,7 @@ private:
 AudioOutput::AudioOutput(EndHandler onEnd) : onEnd_(std::move(onEnd)) {}
 
 AudioOutput::~AudioOutput() {
-  if (device_) sdl_->CloseAudioDevice(device_);  // waits for the audio thread
+  Close();
   if (audioInit_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -83,14 +83,12 @@ void AudioOutput::Stop() {
   ended_ = true;
 }
 
-void AudioOutput::PauseIfIdle() {
+void AudioOutput::Close() {
   if (!device_) return;
-  bool idle;
-  {
-    Locked lock(sdl_, device_);
-    idle = ended_;
-  }
-  if (idle) sdl_->PauseAudioDevice(device_, 1);
+  sdl_->CloseAudioDevice(device_);  // waits for the audio thread
+  device_ = 0;
+  pcm_.reset();
+  ended_ = true;
 }
 
 PlaybackTimes AudioOutput::Times() const {

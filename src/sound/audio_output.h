@@ -1,6 +1,6 @@
-// The one audio device of a run: opened at the first cue, kept open, paused
-// while silent. It plays one sound at a time and knows when the last sample
-// of it went to the device. No Qt.
+// The audio device of the cue player: opened for a cue, closed when the
+// player has been idle a while. It plays one sound at a time and knows when
+// the last sample of it went to the device. No Qt.
 #pragma once
 #include <SDL.h>
 
@@ -37,6 +37,10 @@ public:
   // Loads the sound library, initialises SDL's audio and opens the default
   // device. Returns false with the reason in `why` when there is none.
   bool Open(std::string& why);
+  // Closes the device, which ends its stream and its thread; SDL's audio
+  // stays initialised for the next Open.
+  void Close();
+  bool IsOpen() const { return device_ != 0; }
   // What the callback hands over: fixed, so a cue can be converted before
   // the device is opened; SDL adapts it to the hardware.
   static constexpr DeviceFormat Format() { return {44100, AUDIO_S16SYS, 1}; }
@@ -46,8 +50,6 @@ public:
   bool Start(std::shared_ptr<const std::vector<uint8_t>> pcm, uint64_t id);
   // Stops the playback, if any, without an end report.
   void Stop();
-  // Pauses the device when nothing is playing.
-  void PauseIfIdle();
   PlaybackTimes Times() const;
   // Whether samples are held: only while a playback runs.
   bool HoldsSamples() const;

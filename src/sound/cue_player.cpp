@@ -1,16 +1,51 @@
 #include "sound/cue_player.h"
 
+#include <chrono>
+
+#include "sound/wave_decoder.h"
+
 namespace lw::sound {
 
-CuePlayer::CuePlayer(std::string tipPath, QObject* parent) : QObject(parent), tipPath_(std::move(tipPath)) {
-  connect(&player_, &MediaPlayer::Notify, this, &CuePlayer::notified);
+CuePlayer::CuePlayer(std::string tipPath, QObject* parent)
+    : QObject(parent),
+      // The audio thread only posts: the end runs on this object's thread,
+      // between two events of its loop.
+      output_([this](uint64_t id) {
+        QMetaObject::invokeMethod(
+            this, [this, id] { if (rules_.Ended(id)) emit notified(); }, Qt::QueuedConnection);
+      }),
+      rules_(*this, std::move(tipPath)) {
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);  // never before the rules asked
+  connect(&wake_, &QTimer::timeout, this, [this] {
+    if (rules_.Wake()) emit notified();
+  });
 }
 
-void CuePlayer::PlayCue(std::string_view cue) {
-  player_.Close();
-  player_.SetFileName(CueFileName(tipPath_, cue));
-  player_.Open();
-  player_.Play();
+CuePlayer::~CuePlayer() = default;
+
+int64_t CuePlayer::NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();
+}
+
+void CuePlayer::WakeAfter(int64_t ms) { wake_.start(static_cast<int>(ms)); }
+
+bool CuePlayer::Load(std::vector<uint8_t> file, std::string& fault) {
+  try {
+    loaded_ = std::make_shared<const std::vector<uint8_t>>(DecodeWave(file.data(), file.size(), AudioOutput::Format()));
+    return true;
+  } catch (const WaveError& e) {
+    fault = e.what();
+    loaded_.reset();
+    return false;
+  }
+}
+
+bool CuePlayer::Start(uint64_t id) { return loaded_ && output_.Start(std::move(loaded_), id); }
+
+void CuePlayer::Stop() {
+  loaded_.reset();
+  output_.Stop();
 }
 
 }  // namespace lw::sound

@@ -1,29 +1,38 @@
-// PlayCue for the saver window: plays tipPath + cue + ".wav" through the
-// window's media player and passes on its end-of-playback notification.
+// PlayCue for the saver window on SDL2's audio: the cue rules of the core on
+// a device that opens SDL's output for a cue and closes it when idle. The
+// end of a cue and the wake-ups of the rules arrive on this object's thread.
 #pragma once
 #include <QObject>
+#include <QTimer>
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "saver/cue_file.h"
-#include "sound/media_player.h"
+#include "saver/cue_device.h"
+#include "saver/cue_rules.h"
+#include "sound/audio_output.h"
 
 namespace lw::sound {
 
-using lw::CueFileName;
-
-class CuePlayer : public QObject {
+class CuePlayer : public QObject, private CueDevice {
   Q_OBJECT
 public:
   explicit CuePlayer(std::string tipPath, QObject* parent = nullptr);
+  ~CuePlayer() override;
 
-  // Closes what plays, opens the cue's file and starts it; returns once it
-  // plays. Throws lw::EMCIDeviceError (see MediaPlayer::Open). A cue started
-  // while another plays cuts that one off, and only the new one notifies.
-  void PlayCue(std::string_view cue);
+  // Stops what plays and starts the cue; returns once it plays. Throws
+  // lw::EMCIDeviceError (see CueRules::PlayCue). A cue started while another
+  // plays cuts that one off, and only the new one notifies.
+  void PlayCue(std::string_view cue) { rules_.PlayCue(cue); }
 
-  MediaPlayer& Player() { return player_; }
+  // When the samples of the last playback reached the device.
+  PlaybackTimes Times() const { return output_.Times(); }
+  // Whether the samples of a cue are held: from its load until it ends.
+  bool HoldsSamples() const { return loaded_ || output_.HoldsSamples(); }
+  // SDL's output device is open.
+  bool DeviceOpen() const { return output_.IsOpen(); }
 
 signals:
   // The last cue started has ended (or, when it could not be heard, its
@@ -32,8 +41,19 @@ signals:
   void notified();
 
 private:
-  std::string tipPath_;
-  MediaPlayer player_;
+  int64_t NowMs() override;
+  void WakeAfter(int64_t ms) override;
+  void CancelWake() override { wake_.stop(); }
+  bool Load(std::vector<uint8_t> file, std::string& fault) override;
+  bool Open(std::string& why) override { return output_.Open(why); }
+  void Close() override { output_.Close(); }
+  bool Start(uint64_t id) override;
+  void Stop() override;
+
+  AudioOutput output_;
+  QTimer wake_;
+  std::shared_ptr<const std::vector<uint8_t>> loaded_;
+  CueRules rules_;
 };
 
 }  // namespace lw::sound

@@ -3,6 +3,8 @@
 
 #include "saver/cue_clock.h"
 
+#include "../support/cue_rule_cases.h"
+
 namespace lw {
 namespace {
 
@@ -15,6 +17,16 @@ TEST(CueClock, MissingFileCountsAsTenSeconds) {
   CueClock clock("no/such/directory", {"PIPE", "SUB"});
   EXPECT_EQ(clock.Ticks("PIPE"), 100);
   EXPECT_EQ(clock.Missing(), (std::vector<std::string>{"PIPE", "SUB"}));
+}
+
+TEST(CueClock, AnUnheardCueLastsItsFilesLengthOrTenSeconds) {
+  lwtest::CueDirectory dir;
+  const auto at = [&dir](const char* name) { return (dir.Path() / name).string(); };
+  EXPECT_NEAR(CueLengthMs(at("BONK.wav")), lwtest::kBonkMs, 0.1);
+  EXPECT_NEAR(CueLengthMs(at("KABOOM.wav")), lwtest::kKaboomMs, 0.1) << "a header is enough";
+  std::ofstream(dir.Path() / "TEXT.wav") << "nope";
+  EXPECT_EQ(CueLengthMs(at("TEXT.wav")), 10000.0);
+  EXPECT_EQ(CueLengthMs(at("GLASS.wav")), 10000.0);
 }
 
 TEST(CueClock, NotifiesOnceUnlessCutOff) {

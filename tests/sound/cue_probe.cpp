@@ -42,7 +42,7 @@ int Play(int argc, char** argv) {
     std::fprintf(stderr, "cue_probe: no notification\n");
     return rc;
   }
-  const auto t = player.Player().Times();
+  const auto t = player.Times();
   std::printf("start latency %.2f ms, last sample to notification %.2f ms, played %.1f ms\n",
               Ms(called, t.firstSample), Ms(t.lastSample, notified), Ms(t.firstSample, t.lastSample));
   return 0;

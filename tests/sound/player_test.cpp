@@ -105,11 +105,11 @@ TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return count > 0; }, 5000));
   QTest::qWait(400);
   EXPECT_EQ(count, 1);
-  const auto t = player.Player().Times();
+  const auto t = player.Times();
   ASSERT_NE(t.lastSample, Clock::time_point{});
   EXPECT_GE(notifiedAt, t.lastSample);
   EXPECT_GE(MsBetween(t.firstSample, t.lastSample), 200.0) << "the end is counted from samples played";
-  EXPECT_FALSE(player.Player().HoldsSamples()) << "a cue that has played keeps none of its samples";
+  EXPECT_FALSE(player.HoldsSamples()) << "a cue that has played keeps none of its samples";
 }
 
 TEST_F(PlayerTest, ACueCutOffGivesNoNotification) {
