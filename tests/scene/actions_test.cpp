@@ -29,16 +29,17 @@ TEST(ChoosePuttFrames, RangeFollowsTheCup) {
       {-20, 30, 17, 19, 0, 0},  {5, 100, 10, 11, 0, 0},   {10, 30, 20, 22, 0, 0},   {1, -4, 10, 11, 0, 0},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a=" << c.a << " b=" << c.b);
     SceneFixture f;
     // a = golferX - (cupX - 43), b = (cupY - 102) - golferY
     f.s.golferX = static_cast<int16_t>(215 + c.a);
     f.s.golferY = static_cast<int16_t>(257 - c.b);
     f.scene.ChoosePuttFrames();
-    EXPECT_EQ(f.s.golferLoopFirst, c.first) << c.a << "," << c.b;
-    EXPECT_EQ(f.s.golferFrame, c.first) << c.a << "," << c.b;
-    EXPECT_EQ(f.s.golferLoopEnd, c.end) << c.a << "," << c.b;
-    EXPECT_EQ(f.s.golferX, 215 + c.a + c.shiftX) << c.a << "," << c.b;
-    EXPECT_EQ(f.s.golferY, 257 - c.b + c.shiftY) << c.a << "," << c.b;
+    EXPECT_EQ(f.s.golferLoopFirst, c.first);
+    EXPECT_EQ(f.s.golferFrame, c.first);
+    EXPECT_EQ(f.s.golferLoopEnd, c.end);
+    EXPECT_EQ(f.s.golferX, 215 + c.a + c.shiftX);
+    EXPECT_EQ(f.s.golferY, 257 - c.b + c.shiftY);
   }
 }
 
@@ -55,6 +56,7 @@ TEST(StepAddress, PlaysAPuttOrSightsItFirst) {
       {-20, -1, actionShot, 17, 19, 2},  // other ranges never sight
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "a=" << c.a << " sighting draw " << c.sightDraw);
     SceneFixture f;
     Standing(f.s, actionAddress);
     f.s.shotIsDrive = 0;
@@ -67,10 +69,10 @@ TEST(StepAddress, PlaysAPuttOrSightsItFirst) {
     f.Script({0, 0});  // no step on; play
     if (c.sightDraw >= 0) f.host.script.push_back(c.sightDraw);
     f.scene.StepAddress();
-    EXPECT_EQ(f.s.golferAction, c.action) << c.a;
-    EXPECT_EQ(f.s.golferLoopFirst, c.first) << c.a;
-    EXPECT_EQ(f.s.golferLoopEnd, c.end) << c.a;
-    EXPECT_EQ(f.host.golferSheets, (std::vector<int16_t>{c.sheet})) << c.a;
+    EXPECT_EQ(f.s.golferAction, c.action);
+    EXPECT_EQ(f.s.golferLoopFirst, c.first);
+    EXPECT_EQ(f.s.golferLoopEnd, c.end);
+    EXPECT_EQ(f.host.golferSheets, (std::vector<int16_t>{c.sheet}));
     EXPECT_EQ(f.s.stuffY, -200);
     EXPECT_TRUE(f.host.script.empty());
   }
@@ -79,6 +81,7 @@ TEST(StepAddress, PlaysAPuttOrSightsItFirst) {
 TEST(StepAddress, DriveFramesFaceTheCup) {
   const std::pair<int16_t, int16_t> cases[] = {{216, 10}, {215, 0}};
   for (auto [x, first] : cases) {
+    SCOPED_TRACE(testing::Message() << "golferX " << x);
     SceneFixture f;
     Standing(f.s, actionAddress);
     f.s.shotIsDrive = 1;
@@ -105,6 +108,7 @@ TEST(StepAddress, ItemInHandFollowsTheFrame) {
       {1, 2, -20, 18}, {2, 2, -22, -13}, {5, 3, -22, -13}, {1, 11, -17, 18},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << ", item " << c.stuffFrame);
     SceneFixture f;
     Standing(f.s, actionAddress);
     f.s.golferFrame = c.frame;
@@ -113,8 +117,8 @@ TEST(StepAddress, ItemInHandFollowsTheFrame) {
     f.Script({0});
     if (c.stuffFrame == 11) f.host.script.push_back(5);  // no going back at 12
     f.scene.StepAddress();
-    EXPECT_EQ(f.s.stuffX, 300 + c.dx) << c.frame;
-    EXPECT_EQ(f.s.stuffY, 250 + c.dy) << c.frame;
+    EXPECT_EQ(f.s.stuffX, 300 + c.dx);
+    EXPECT_EQ(f.s.stuffY, 250 + c.dy);
   }
 }
 
@@ -129,6 +133,7 @@ TEST(StepTakeItem, FramesRunBackAndHandOverAtMinusOne) {
       {4, 5, 4, -22, -13}, {4, 6, 3, -22, -13}, {2, 9, 1, -20, 18}, {1, 6, 0, -20, 2}, {0, 5, 0, -20, 2},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << ", draw " << c.draw);
     SceneFixture f;
     Standing(f.s, actionTakeItem);
     f.s.golferFrame = c.frame;
@@ -163,6 +168,7 @@ TEST(StepAddress, NewItemAtFrameZero) {
   };
   const Case cases[] = {{{3, 0}, 0}, {{2, 7, 0}, 7}, {{0, 10, 0}, 10}, {{2, 0, 0}, 0}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "draws " << testing::PrintToString(c.script));
     SceneFixture f;
     Standing(f.s, actionAddress);
     f.s.golferFrame = 0;
@@ -193,6 +199,8 @@ TEST(StepAddress, FidgetsWithRewinds) {
       {8, 2, {6, 9}, 8},         // no step on
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << ", item " << c.stuffFrame << ", draws "
+                                    << testing::PrintToString(c.script));
     SceneFixture f;
     Standing(f.s, actionAddress);
     f.s.golferFrame = c.frame;
@@ -201,8 +209,8 @@ TEST(StepAddress, FidgetsWithRewinds) {
     f.host.script.assign(c.script.begin(), c.script.end());
     f.host.strict = true;
     f.scene.StepAddress();
-    EXPECT_EQ(f.s.golferFrame, c.frameAfter) << c.frame << " " << c.script.size();
-    EXPECT_TRUE(f.host.script.empty()) << c.frame;
+    EXPECT_EQ(f.s.golferFrame, c.frameAfter);
+    EXPECT_TRUE(f.host.script.empty());
     EXPECT_EQ(f.s.golferAction, actionAddress);
   }
 }
@@ -210,6 +218,7 @@ TEST(StepAddress, FidgetsWithRewinds) {
 TEST(StepAddress, PipesOnceTheFramePassesSix) {
   const std::pair<int16_t, bool> cases[] = {{6, false}, {7, true}};
   for (auto [frameBefore, pipes] : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << frameBefore);
     SceneFixture f;
     Standing(f.s, actionAddress);
     f.s.golferFrame = frameBefore;
@@ -230,6 +239,7 @@ TEST(StepAddress, PipesOnceTheFramePassesSix) {
 
 TEST(StepAddress, ExplosionPlaysKaboomOnceAndLeavesTheClub) {
   for (int16_t sound : {1, 0}) {
+    SCOPED_TRACE(testing::Message() << "soundFlag " << sound);
     SceneFixture f;
     f.scene.soundFlag = sound;
     Standing(f.s, actionAddress);
@@ -240,10 +250,11 @@ TEST(StepAddress, ExplosionPlaysKaboomOnceAndLeavesTheClub) {
     const std::vector<std::vector<int32_t>> steps = {{0}, {0}, {0, 0}, {0}, {0, 9}, {0}, {0}, {0}};
     const int16_t items[] = {11, 12, 11, 12, 13, 14, 15, 0};
     for (std::size_t i = 0; i < steps.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "step " << i);
       f.host.script.assign(steps[i].begin(), steps[i].end());
       f.scene.StepAddress();
-      EXPECT_EQ(f.s.stuffFrame, items[i]) << i;
-      EXPECT_EQ(f.host.cues.size(), sound == 1 && i >= 4 ? 1u : 0u) << i;
+      EXPECT_EQ(f.s.stuffFrame, items[i]);
+      EXPECT_EQ(f.host.cues.size(), sound == 1 && i >= 4 ? 1u : 0u);
     }
     EXPECT_EQ(f.s.golferFrame, 1);
     if (sound == 1) {
@@ -278,6 +289,7 @@ TEST(StepPickUpBag, BagGoesFirstThenHeWalksToTheBall) {
       {-250, 230, 1, 275, 180},  // to the bank of the water
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ball at " << c.ballX << ", " << c.ballY);
     SceneFixture f;
     Standing(f.s, actionPickUpBag);
     f.s.golferLoopFirst = 0;
@@ -309,6 +321,7 @@ TEST(StepPickUpBag, BagGoesFirstThenHeWalksToTheBall) {
 TEST(StepPickUpBag, WaitsForTheAlligator) {
   const std::pair<int16_t, bool> cases[] = {{0, false}, {1, false}, {2, true}};
   for (auto [gatorFrame, walks] : cases) {
+    SCOPED_TRACE(testing::Message() << "gatorFrame " << gatorFrame);
     SceneFixture f;
     Standing(f.s, actionPickUpBag);
     f.s.golferFrame = 0;
@@ -316,7 +329,7 @@ TEST(StepPickUpBag, WaitsForTheAlligator) {
     f.s.gatorState = 3;
     f.s.gatorFrame = gatorFrame;
     f.scene.StepPickUpBag();
-    EXPECT_EQ(f.s.golferAction == actionWalk, walks) << gatorFrame;
+    EXPECT_EQ(f.s.golferAction == actionWalk, walks);
   }
 }
 
@@ -350,6 +363,7 @@ TEST(StepSight, PlaysThePuttFromTheLastSightingFrame) {
       {5, {19}, actionSight, 3},      // past the end wraps
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << ", draws " << testing::PrintToString(c.script));
     SceneFixture f;
     Standing(f.s, actionSight);
     f.s.golferX = 185;  // a = -30, b = 0
@@ -359,8 +373,8 @@ TEST(StepSight, PlaysThePuttFromTheLastSightingFrame) {
     f.s.golferLoopEnd = 5;
     f.host.script.assign(c.script.begin(), c.script.end());
     f.scene.StepSight();
-    EXPECT_EQ(f.s.golferAction, c.action) << c.frame;
-    EXPECT_EQ(f.s.golferFrame, c.frameAfter) << c.frame;
+    EXPECT_EQ(f.s.golferAction, c.action);
+    EXPECT_EQ(f.s.golferFrame, c.frameAfter);
     EXPECT_TRUE(f.host.script.empty());
   }
 }
@@ -377,6 +391,7 @@ TEST(StepStomp, StompsThenPicksUpTheBag) {
       {4, {51}, actionPickUpBag, 5},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "frame " << c.frame << ", draws " << testing::PrintToString(c.script));
     SceneFixture f;
     Standing(f.s, actionStomp);
     f.s.golferFrame = c.frame;
@@ -385,8 +400,8 @@ TEST(StepStomp, StompsThenPicksUpTheBag) {
     f.s.ballNearCup = 1;
     f.host.script.assign(c.script.begin(), c.script.end());
     f.scene.StepStomp();
-    EXPECT_EQ(f.s.golferAction, c.action) << c.frame;
-    EXPECT_EQ(f.s.golferFrame, c.frameAfter) << c.frame;
+    EXPECT_EQ(f.s.golferAction, c.action);
+    EXPECT_EQ(f.s.golferFrame, c.frameAfter);
     EXPECT_EQ(f.s.ballNearCup, 0);
     EXPECT_EQ(f.host.draws.size(), c.script.size());
   }
@@ -394,6 +409,7 @@ TEST(StepStomp, StompsThenPicksUpTheBag) {
 
 TEST(StepDropBag, BagLandsThenTakeItemOrFishing) {
   for (int16_t fish : {0, 2}) {
+    SCOPED_TRACE(testing::Message() << "fishState " << fish);
     SceneFixture f;
     Standing(f.s, actionDropBag);
     f.s.golferFrame = 0;

@@ -1,6 +1,9 @@
 // The start of a hole and the order of one tick.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "fake_host.h"
 
 namespace lw::test {
@@ -19,6 +22,7 @@ TEST(ResetScene, WalkTargetAndBallSpanTheirRanges) {
       {240, 75, 320, 295, 346, 383},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "draws " << c.drawX << ", " << c.drawY);
     FakeHost host;
     Scene scene(host);
     host.script = {c.drawX, c.drawY};
@@ -170,6 +174,7 @@ TEST(Tick, PeriscopeStartsOnALowDrawAndNotWhileRunningOrPiping) {
       {1, 0, actionPipes, 3, -100},  // starts, but waits while he pipes
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "draw " << c.draw << ", active " << int{c.active} << ", action " << c.action);
     SceneFixture f;
     f.s.periscopeActive = c.active;
     f.s.periscopeFrame = c.frameBefore;
@@ -178,13 +183,14 @@ TEST(Tick, PeriscopeStartsOnALowDrawAndNotWhileRunningOrPiping) {
     f.s.golferCountdown = 100;
     f.Script({c.draw});
     f.scene.tmrTickTimer();
-    EXPECT_EQ(f.s.periscopeX, c.xAfter) << c.draw;
+    EXPECT_EQ(f.s.periscopeX, c.xAfter);
   }
 }
 
 TEST(Tick, SeaMonsterSwimsOffInStepsOfFour) {
   const std::pair<int16_t, int16_t> cases[] = {{60, 56}, {-196, -200}, {-200, -200}};
   for (auto [before, after] : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << before);
     SceneFixture f;
     f.s.golferAction = actionBone;
     f.s.walkSpeed = 0;
@@ -196,74 +202,67 @@ TEST(Tick, SeaMonsterSwimsOffInStepsOfFour) {
 }
 
 TEST(Tick, HandlersThatEndFallThroughToLaterOnes) {
-  {
-    // Picking up the bag ends: he walks in the same tick.
+  struct Case {
+    const char* what;
+    int16_t action, frame, loopEnd;
+    void (*place)(SceneState&);  // the row's own positions and stages
+    std::vector<int32_t> draws;  // after the periscope's
+    int16_t actionAfter, frameAfter;
+    std::vector<int32_t> drawRanges;
+    std::optional<int16_t> golferYAfter;
+    std::optional<std::vector<int16_t>> sheets;
+  };
+  const Case cases[] = {
+      {"picking up the bag ends: he walks in the same tick", actionPickUpBag, 0, 5,
+       [](SceneState& s) {
+         s.golferLoopFirst = 0;
+         s.ballX = 400;
+         s.ballY = 300;
+         s.golferX = 100;
+         s.golferY = 100;
+       },
+       {}, actionWalk, 17, {10000}, 106 /* four steps down first */, std::nullopt},
+      {"taking the item ends: he addresses the ball in the same tick", actionTakeItem, 0, 4,
+       [](SceneState& s) { s.golferLoopFirst = 0; }, {6, 5, 0}, actionAddress, 1, {10000, 10, 10, 10},
+       std::nullopt, std::nullopt},
+      {"the ball comes out of the water: he addresses it in the same tick", actionFish, 12, 15,
+       [](SceneState& s) {
+         s.fishState = 4;
+         s.catchState = 1;
+         s.catchFrame = 0;
+         s.golferX = 175;
+         s.golferY = 186;
+       },
+       {95, 9, 0}, actionAddress, 1, {10000, 100, 10, 10}, std::nullopt, std::nullopt},
+      {"addressing turns into the shot: the shot waits for the next tick", actionAddress, 7, 14,
+       [](SceneState& s) {
+         s.golferLoopFirst = 0;
+         s.stuffFrame = 0;
+         s.shotIsDrive = 1;
+         s.golferX = 300;
+       },
+       {0, 0}, actionShot, 10, {10000, 10, 10}, std::nullopt, std::vector<int16_t>{3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     SceneFixture f;
-    f.s.golferAction = actionPickUpBag;
+    f.s.golferAction = c.action;
     f.s.walkSpeed = 0;
-    f.s.golferFrame = 0;
-    f.s.golferLoopFirst = 0;
-    f.s.golferLoopEnd = 5;
-    f.s.ballX = 400;
-    f.s.ballY = 300;
-    f.s.golferX = 100;
-    f.s.golferY = 100;
+    f.s.golferFrame = c.frame;
+    f.s.golferLoopEnd = c.loopEnd;
+    c.place(f.s);
     f.Script({kNoPeriscope});
+    f.host.script.insert(f.host.script.end(), c.draws.begin(), c.draws.end());
     f.scene.tmrTickTimer();
-    EXPECT_EQ(f.s.golferAction, actionWalk);
-    EXPECT_EQ(f.s.golferY, 106);  // four steps down first
-    EXPECT_EQ(f.s.golferFrame, 17);
-    EXPECT_EQ(f.host.DrawRanges(), (std::vector<int32_t>{10000}));
-  }
-  {
-    // Taking the item ends: he addresses the ball in the same tick.
-    SceneFixture f;
-    f.s.golferAction = actionTakeItem;
-    f.s.walkSpeed = 0;
-    f.s.golferFrame = 0;
-    f.s.golferLoopFirst = 0;
-    f.s.golferLoopEnd = 4;
-    f.Script({kNoPeriscope, 6, 5, 0});
-    f.scene.tmrTickTimer();
-    EXPECT_EQ(f.s.golferAction, actionAddress);
-    EXPECT_EQ(f.s.golferFrame, 1);
-    EXPECT_EQ(f.host.DrawRanges(), (std::vector<int32_t>{10000, 10, 10, 10}));
-  }
-  {
-    // The ball comes out of the water: he addresses it in the same tick.
-    SceneFixture f;
-    f.s.golferAction = actionFish;
-    f.s.walkSpeed = 0;
-    f.s.golferFrame = 12;
-    f.s.golferLoopEnd = 15;
-    f.s.fishState = 4;
-    f.s.catchState = 1;
-    f.s.catchFrame = 0;
-    f.s.golferX = 175;
-    f.s.golferY = 186;
-    f.Script({kNoPeriscope, 95, 9, 0});
-    f.scene.tmrTickTimer();
-    EXPECT_EQ(f.s.golferAction, actionAddress);
-    EXPECT_EQ(f.s.golferFrame, 1);
-    EXPECT_EQ(f.host.DrawRanges(), (std::vector<int32_t>{10000, 100, 10, 10}));
-  }
-  {
-    // Addressing turns into the shot: the shot waits for the next tick.
-    SceneFixture f;
-    f.s.golferAction = actionAddress;
-    f.s.walkSpeed = 0;
-    f.s.golferFrame = 7;
-    f.s.golferLoopFirst = 0;
-    f.s.golferLoopEnd = 14;
-    f.s.stuffFrame = 0;
-    f.s.shotIsDrive = 1;
-    f.s.golferX = 300;
-    f.Script({kNoPeriscope, 0, 0});
-    f.scene.tmrTickTimer();
-    EXPECT_EQ(f.s.golferAction, actionShot);
-    EXPECT_EQ(f.s.golferFrame, 10);
-    EXPECT_EQ(f.host.golferSheets, (std::vector<int16_t>{3}));
-    EXPECT_EQ(f.host.DrawRanges(), (std::vector<int32_t>{10000, 10, 10}));
+    EXPECT_EQ(f.s.golferAction, c.actionAfter);
+    EXPECT_EQ(f.s.golferFrame, c.frameAfter);
+    EXPECT_EQ(f.host.DrawRanges(), c.drawRanges);
+    if (c.golferYAfter) {
+      EXPECT_EQ(f.s.golferY, *c.golferYAfter);
+    }
+    if (c.sheets) {
+      EXPECT_EQ(f.host.golferSheets, *c.sheets);
+    }
   }
 }
 
