@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/errors.h"
+#include "saver/error_text.h"
 #include "scrn/forms.h"
 
 namespace lw {
@@ -30,7 +31,7 @@ void LwApplication::HandleException(QObject* sender, const std::exception& E) {
     if (onException_)
       onException_(sender, E);
     else
-      std::fprintf(stderr, "linkwise: %s\n", E.what());
+      LogError(ErrorText(E));
   } catch (const EAbort&) {
   } catch (const std::exception& inner) {
     // Nothing may escape into the event loop.

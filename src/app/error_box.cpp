@@ -6,10 +6,10 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <cstdio>
-#include <deque>
+#include <memory>
 
 #include "platform/errors.h"
+#include "saver/error_boxes.h"
 #include "scrn/forms.h"
 
 namespace lw {
@@ -28,15 +28,10 @@ struct Pending {
   int help;
 };
 
-struct BoxState {
-  bool open = false;
-  std::string openText;
-  std::deque<Pending> waiting;
-};
-
-BoxState& State() {
-  static BoxState s;
-  return s;
+// Each box is ErrorBox's own: no default box.
+ErrorBoxes& Boxes() {
+  static ErrorBoxes boxes;
+  return boxes;
 }
 
 bool& OverTheSaver() {
@@ -84,15 +79,6 @@ int RunUnblocking(QMessageBox& box) {
 }
 
 int ShowOne(const Pending& p) {
-  BoxState& s = State();
-  s.open = true;
-  s.openText = p.text;
-  struct Closed {
-    ~Closed() { State().open = false; }
-  } closed;
-  // Standard error has it too: for a log, and for a box nobody reads.
-  std::fprintf(stderr, "linkwise: %s\n", p.text.c_str());
-  std::fflush(stderr);
   try {
     return Backend()->MessageDlg(p.text, p.type, p.buttons, p.help);
   } catch (...) {
@@ -100,6 +86,11 @@ int ShowOne(const Pending& p) {
     return Backend()->SystemBox(p.text, p.caption, kSystemModalStop);
   }
 }
+
+class BoxReport : public ErrorReport {
+public:
+  void Report(const std::string& text) override { ShowError(text); }
+};
 
 QMessageBox::Icon IconFor(TMsgDlgType type) {
   switch (type) {
@@ -174,26 +165,20 @@ void SetErrorBoxBackend(ErrorBoxBackend* backend) {
 int ErrorBox(const std::string& text, const char* caption, TMsgDlgType type, unsigned buttons,
              int helpContext) {
   if (Terminating()) throw EAbort();
-  BoxState& s = State();
+  // The result of this text's own box; one that waits its turn gives mrNone.
+  auto result = std::make_shared<int>(mrNone);
   Pending mine{text, caption ? caption : "", type, buttons, helpContext};
-  if (s.open) {
-    // A tick under the open box fails again: show it once, other texts after it.
-    if (text == s.openText) return mrNone;
-    for (const Pending& w : s.waiting)
-      if (w.text == text) return mrNone;
-    s.waiting.push_back(std::move(mine));
-    return mrNone;
-  }
-  const int result = ShowOne(mine);
-  while (!s.waiting.empty() && !Terminating()) {
-    Pending next = std::move(s.waiting.front());
-    s.waiting.pop_front();
-    ShowOne(next);
-  }
-  s.waiting.clear();
-  return result;
+  Boxes().Show(text, [mine, result] {
+    if (!Terminating()) *result = ShowOne(mine);
+  });
+  return *result;
 }
 
 void ShowError(const std::string& text) { ErrorBox(text, "Error", TMsgDlgType::mtError, mbOK, 0); }
+
+ErrorReport& ErrorBoxReport() {
+  static BoxReport report;
+  return report;
+}
 
 }  // namespace lw

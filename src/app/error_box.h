@@ -1,12 +1,13 @@
 // The error unit's message boxes. ErrorBox shows the message dialog, and
-// when that cannot be built, the simplest box there is; every text shown
-// also goes to standard error. One box at a time: while a box is open, a
-// text that is already shown or waiting is dropped, and any other text
-// waits its turn.
+// when that cannot be built, the simplest box there is; one box at a time,
+// by the rule every shell shares (saver/error_boxes.h), which also puts
+// every text on standard error.
 #pragma once
 #include <string>
 
 namespace lw {
+
+class ErrorReport;
 
 enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 
@@ -43,6 +44,9 @@ int ErrorBox(const std::string& text, const char* caption, TMsgDlgType type, uns
              int helpContext);
 // ErrorBox with caption "Error", the error type, OK only, help context 0.
 void ShowError(const std::string& text);
+
+// The application's report in saver and dialog mode: ShowError.
+ErrorReport& ErrorBoxReport();
 
 // The platform's caption for a dialog type.
 const char* DialogCaption(TMsgDlgType type);

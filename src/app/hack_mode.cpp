@@ -8,6 +8,7 @@
 #include "app/exception_handler.h"
 #include "app/program.h"
 #include "app/scale_setting.h"
+#include "saver/error_boxes.h"
 #include "saver/settings_file.h"
 #include "app/signal_watch.h"
 #include "scrn/forms.h"
@@ -32,7 +33,8 @@ int RunHack(const HackOptions& options, int argc, char** argv) {
 
   LwApplication app(argc, argv);
   // The daemon's windows are the only ones: errors go to its log.
-  ErrorUnit errorUnit(app, &TExceptionHandler::ReportOnStandardError);
+  LoggedOnce log;
+  ErrorUnit errorUnit(app, log);
   SignalWatch signalWatch;
 
   // Settings are only read here: processes on other monitors read them too.

@@ -76,7 +76,7 @@ int RunProgram(int argc, char** argv) {
   if (saverMode) UseScreenPixels();
   SetErrorBoxesOverTheSaver(saverMode);
   LwApplication app(argc, argv);
-  ErrorUnit errorUnit(app);
+  ErrorUnit errorUnit(app, ErrorBoxReport());
   SignalWatch signalWatch;
 
   settings = ReadSettings();

@@ -1,21 +1,12 @@
 #include "saver/saver_run.h"
 
-#include <cstdio>
-
 #include "platform/io/tip_library.h"
+#include "saver/error_text.h"
 #include "saver/timing.h"
 
 namespace lw {
 
-void SaverShell::ReportError(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "linkwise: %s\n", e.what());
-  } catch (...) {
-    std::fprintf(stderr, "linkwise: unknown error\n");
-  }
-}
+void SaverShell::ReportError(const std::string& text) { LogError(text); }
 
 SaverRun::SaverRun(SaverShell& shell, RandomSource& rng, RunOptions options)
     : shell_(shell), rng_(rng), options_(options), host_(*this, options.compose), scene_(host_) {
@@ -25,7 +16,17 @@ SaverRun::SaverRun(SaverShell& shell, RandomSource& rng, RunOptions options)
 SaverRun::~SaverRun() = default;
 
 void SaverRun::Activate(const Settings& settings, std::optional<uint32_t> seed) {
+  try {
+    ActivationSteps(settings, seed);
+  } catch (...) {
+    // The steps after the failing one do not run.
+    Report(std::current_exception());
+  }
+}
+
+void SaverRun::ActivationSteps(const Settings& settings, std::optional<uint32_t> seed) {
   settings_ = settings;
+  activationEvents_.clear();
   shell_.Maximize();
   shell_.HideCursor();
   if (!shell_.ShowTitleScreen(kTitleSeconds)) return;  // ended during the title
@@ -51,7 +52,9 @@ void SaverRun::Activate(const Settings& settings, std::optional<uint32_t> seed) 
   tick_ = 0;
   threw_ = false;
   activationRng_ = rng_.Seed();
-  host_.Events().clear();
+  // The scene's own events of the activation are not traced; its errors are.
+  host_.Events() = std::move(activationEvents_);
+  activationEvents_.clear();
   tickEnded_ = false;
   host_.BeginTick();
   if (trace_) {
@@ -69,7 +72,7 @@ void SaverRun::DrawFirstTip() {
     firstTip_ = tipAsked_;
     shell_.ShowTipTitle({});
     shell_.ShowTipText({});
-    shell_.ReportError(std::current_exception());
+    Report(std::current_exception(), &activationEvents_);
   }
 }
 
@@ -82,11 +85,18 @@ void SaverRun::Tick() {
   try {
     scene_.tmrTickTimer();
   } catch (...) {
+    // The tick ends where it failed; the next one runs as usual.
     threw_ = true;
-    EndOfTick();
-    throw;
+    Report(std::current_exception());
   }
   EndOfTick();
+}
+
+void SaverRun::Report(std::exception_ptr error, std::vector<std::string>* events) {
+  const std::optional<std::string> text = ErrorText(error);
+  if (!text) return;  // the silent abort
+  (events ? *events : host_.Events()).push_back(ErrorEvent(*text));
+  shell_.ReportError(*text);
 }
 
 void SaverRun::EndOfTick() {
@@ -103,7 +113,11 @@ void SaverRun::Notify() {
   if (!spritesAlive_) return;
   BeginEvents();
   host_.Events().push_back("{\"notify\":1}");
-  scene_.MediaPlayer1Notify();
+  try {
+    scene_.MediaPlayer1Notify();
+  } catch (...) {
+    Report(std::current_exception());
+  }
 }
 
 void SaverRun::ReleaseSprites() {

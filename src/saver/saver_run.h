@@ -4,6 +4,7 @@
 // the pixels, plays the cues, shows the tip and tells the time.
 #pragma once
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -39,10 +40,13 @@ public:
   // clock's when none is given), the first tip, the clean background, a
   // fresh scene at badness 50 and the fifteen sprites. A first tip that
   // cannot be read goes to the shell's ReportError, its panel is left empty
-  // and the steps after it still run; other errors pass on.
+  // and the steps after it still run; any other error is reported and ends
+  // the activation where it arose.
   void Activate(const Settings& settings, std::optional<uint32_t> seed = std::nullopt);
 
   // The frame tick and the end of a cue; both do nothing without sprites.
+  // An error ends the handler where it arose, goes into the trace as an
+  // event of the tick and then to the shell's ReportError.
   void Tick();
   void Notify();
   // In declaration order; later ticks and notifications do nothing.
@@ -73,7 +77,11 @@ private:
   void StopTimer() override { shell_.StopTimer(); }
   void StartTimer() override { shell_.StartTimer(); }
 
+  void ActivationSteps(const Settings& settings, std::optional<uint32_t> seed);
   void DrawFirstTip();
+  // The error's text into the events (the current tick's by default), then
+  // to the shell.
+  void Report(std::exception_ptr error, std::vector<std::string>* events = nullptr);
   void EndOfTick();
   // The events of the tick that ended stay readable until the next
   // notification or tick begins.
@@ -90,6 +98,7 @@ private:
   int64_t tick_ = 0;
   bool threw_ = false;
   bool tickEnded_ = false;
+  std::vector<std::string> activationEvents_;  // errors of the activation, for tick 0
 
   // The trace.
   std::ostream* trace_ = nullptr;

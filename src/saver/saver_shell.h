@@ -4,7 +4,6 @@
 #pragma once
 #include <chrono>
 #include <cstdint>
-#include <exception>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,9 +45,12 @@ public:
   virtual void ShowTipTitle(const std::vector<std::string>& /*lines*/) {}
   virtual void ShowTipText(const std::string& /*text*/) {}
 
-  // An error the activation went on after. The shell reports it once, after
-  // the activation has returned; without a window it goes to standard error.
-  virtual void ReportError(std::exception_ptr error);
+  // An error of the activation, a tick or a notification, as its text
+  // (error_text.h); the run has recorded it in the trace and goes on. A
+  // window shows its box from an event of its own, after the handler that
+  // failed has returned, so the scene ticks on under it. Without a window
+  // it goes to standard error.
+  virtual void ReportError(const std::string& text);
 
   // Milliseconds on a monotonic clock.
   virtual int64_t NowMs() = 0;

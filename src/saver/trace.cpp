@@ -133,7 +133,28 @@ void Draw(std::string& out, const DrawList* list) {
   out += ']';
 }
 
+// A JSON string, quotes included.
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (u < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", u);
+      out += buf;
+    } else {
+      out += c;
+    }
+  }
+  return out + '"';
+}
+
 }  // namespace
+
+std::string ErrorEvent(std::string_view text) { return "{\"error\":" + Quoted(text) + "}"; }
 
 std::string StateJson(const SceneState& s, int16_t golferSheet, int16_t findSheet) {
   std::string out;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "scene/draw_list.h"
@@ -29,6 +30,8 @@ struct TickInfo {
 };
 
 std::string HeaderLine(const HeaderInfo& h);
+// The event of an error reported during the tick: {"error":"<text>"}.
+std::string ErrorEvent(std::string_view text);
 std::string TickLine(const TickInfo& t);
 // The state object alone: every variable under its name, then the two sheets.
 std::string StateJson(const SceneState& s, int16_t golferSheet, int16_t findSheet);

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "saver/error_boxes.h"
+
 namespace lw {
 namespace {
 QPointer<QWidget>& Main() {
@@ -14,7 +16,22 @@ bool& TerminatingFlag() {
   static bool t = false;
   return t;
 }
+ErrorReport*& Report() {
+  static ErrorReport* r = nullptr;
+  return r;
+}
 }  // namespace
+
+void SetErrorReport(ErrorReport* report) { Report() = report; }
+ErrorReport* CurrentErrorReport() { return Report(); }
+
+void ReportErrorText(const std::string& text) {
+  if (Report()) {
+    Report()->Report(text);
+  } else {
+    LogError(text);
+  }
+}
 
 void SetMainForm(QWidget* form) { Main() = form; }
 QWidget* MainForm() { return Main(); }

@@ -3,8 +3,6 @@
 #include <malloc.h>
 
 #include <QCloseEvent>
-#include <QMetaObject>
-#include <exception>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -217,12 +215,7 @@ void TScrnFrm::RunActivation() {
     emit activationFinished();
     watch_->Resume();
   };
-  try {
-    FormActivate();
-  } catch (...) {
-    finish();
-    throw;
-  }
+  FormActivate();
   finish();
   // The title's pictures and the decoders' scratch are gone: give their
   // pages back, so the hours that follow run on what the scene holds.
@@ -237,18 +230,10 @@ void TScrnFrm::ReleaseSprites() {
 
 void TScrnFrm::tmrTickTimer() {
   if (activating_) return;  // no tick before the activation has returned
-  try {
-    if (tickHook_) {
-      tickHook_();
-    } else {
-      run_->Tick();
-    }
-  } catch (...) {
-    // The error box comes from an event of its own: a timer does not fire
-    // again while its handler is still running, and the scene must go on
-    // ticking under the box.
-    QMetaObject::invokeMethod(
-        this, [e = std::current_exception()] { std::rethrow_exception(e); }, Qt::QueuedConnection);
+  if (tickHook_) {
+    tickHook_();
+  } else {
+    run_->Tick();
   }
 }
 

@@ -105,11 +105,11 @@ void WindowShell::ShowTipText(const std::string& text) {
   PresentPanel();
 }
 
-void WindowShell::ReportError(std::exception_ptr error) {
-  // From an event of its own: the application's exception handler shows it
-  // once the activation has gone on to its end.
+void WindowShell::ReportError(const std::string& text) {
+  // From an event of its own: the box comes once the failing handler has
+  // returned, and the frame timer fires on under it.
   QMetaObject::invokeMethod(
-      &frm_, [error] { std::rethrow_exception(error); }, Qt::QueuedConnection);
+      &frm_, [text] { ReportErrorText(text); }, Qt::QueuedConnection);
 }
 
 int64_t WindowShell::NowMs() { return clock_.elapsed(); }

@@ -25,7 +25,7 @@ public:
   void PlayCue(std::string_view name) override;
   void ShowTipTitle(const std::vector<std::string>& lines) override;
   void ShowTipText(const std::string& text) override;
-  void ReportError(std::exception_ptr error) override;
+  void ReportError(const std::string& text) override;
   int64_t NowMs() override;
   void StopTimer() override;
   void StartTimer() override;

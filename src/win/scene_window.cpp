@@ -177,18 +177,17 @@ void SceneWindow::DispatchWaiting(UINT remove) {
 
 void SceneWindow::Activate() {
   activating_ = true;
-  try {
-    run_->Activate(settings_, SeedFromEnvironment());
-  } catch (...) {
-    ReportCurrentException();
-  }
+  run_->Activate(settings_, SeedFromEnvironment());
   activating_ = false;
   if (endAfterActivation_) End();
 }
 
-// A first tip that could not be read: its box comes once the activation has
+// The box comes once the failing handler (the activation, a tick) has
 // returned, and the scene plays on under it.
-void SceneWindow::ReportError(std::exception_ptr error) { Later(std::move(error)); }
+void SceneWindow::ReportError(const std::string& text) {
+  errors_.push_back(text);
+  if (hwnd_) PostMessageW(hwnd_, kShowError, 0, 0);
+}
 
 bool SceneWindow::InputEnds(const MSG& msg) const {
   if (activating_ || ended_) return false;
@@ -255,25 +254,13 @@ LRESULT SceneWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
       else if (wp == kCueTimer) CueTimer();
       return 0;
     case MM_WOM_DONE:
-      if (cues_ && cues_->WaveDone(lp) && !ended_) {
-        try {
-          run_->Notify();
-        } catch (...) {
-          Later(std::current_exception());
-        }
-      }
+      if (cues_ && cues_->WaveDone(lp) && !ended_) run_->Notify();
       return 0;
     case kShowError: {
       // One box per error, from an event of its own: the timer goes on under it.
-      std::vector<std::exception_ptr> errors;
+      std::vector<std::string> errors;
       errors.swap(errors_);
-      for (auto& e : errors) {
-        try {
-          std::rethrow_exception(e);
-        } catch (...) {
-          ReportCurrentException();
-        }
-      }
+      for (const std::string& text : errors) ShowError(text);
       return 0;
     }
     case WM_ACTIVATEAPP:
@@ -306,25 +293,12 @@ void SceneWindow::TickTimer() {
     return;
   }
   if (activating_ || ended_) return;  // no tick before the activation has returned
-  try {
-    run_->Tick();
-  } catch (...) {
-    Later(std::current_exception());
-  }
+  run_->Tick();
 }
 
 void SceneWindow::CueTimer() {
   if (!cues_ || !cues_->TimerFired(kCueTimer) || ended_) return;
-  try {
-    run_->Notify();
-  } catch (...) {
-    Later(std::current_exception());
-  }
-}
-
-void SceneWindow::Later(std::exception_ptr e) {
-  errors_.push_back(std::move(e));
-  if (hwnd_) PostMessageW(hwnd_, kShowError, 0, 0);
+  run_->Notify();
 }
 
 void SceneWindow::PaintWhole(HDC dc) {

@@ -8,7 +8,6 @@
 #pragma once
 #include "win/win32.h"
 
-#include <exception>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -60,7 +59,6 @@ private:
   void End();
   void TickTimer();
   void CueTimer();
-  void Later(std::exception_ptr e);
 
   // The layout on the window's client area.
   void Measure();
@@ -80,7 +78,7 @@ private:
   void PlayCue(std::string_view name) override;
   void ShowTipTitle(const std::vector<std::string>& lines) override;
   void ShowTipText(const std::string& text) override;
-  void ReportError(std::exception_ptr error) override;
+  void ReportError(const std::string& text) override;
   int64_t NowMs() override;
   void StopTimer() override;
   void StartTimer() override;
@@ -101,7 +99,7 @@ private:
   POINT startCursorPos_{};
   HHOOK watchHook_ = nullptr;
   ULONGLONG startMs_ = 0;
-  std::vector<std::exception_ptr> errors_;
+  std::vector<std::string> errors_;  // waiting for their boxes
 
   // The client area and where the scene goes in it.
   Size client_;

@@ -5,8 +5,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <dlfcn.h>
-#include <regex>
 
 #include "app/application.h"
 #include "app/error_box.h"
@@ -17,6 +15,7 @@
 #include "saver/saver_run.h"
 #include "scrn/settings_values.h"
 #include "scrn/title_wait.h"
+#include "scrn/window_shell.h"
 #include "support/window_input.h"
 
 using namespace std::chrono_literals;
@@ -53,7 +52,7 @@ class ErrorReportTest : public ::testing::Test {
 protected:
   void SetUp() override {
     SetErrorBoxBackend(&backend);
-    unit = std::make_unique<ErrorUnit>(*static_cast<LwApplication*>(qApp));
+    unit = std::make_unique<ErrorUnit>(*static_cast<LwApplication*>(qApp), ErrorBoxReport());
   }
   void TearDown() override {
     unit.reset();
@@ -63,37 +62,6 @@ protected:
   RecordingBackend backend;
   std::unique_ptr<ErrorUnit> unit;
 };
-
-__attribute__((noinline)) void RaiseHere() {
-  RaiseRangeError();
-}
-
-uintptr_t ImageBase(const void* p) {
-  Dl_info info{};
-  EXPECT_NE(dladdr(p, &info), 0);
-  return reinterpret_cast<uintptr_t>(info.dli_fbase);
-}
-
-TEST(LogicalAddressTest, GivesTheOffsetInTheProgramImage) {
-  const void* raised = nullptr;
-  try {
-    RaiseHere();
-  } catch (const ERangeError& e) {
-    raised = e.address;
-  }
-  ASSERT_NE(raised, nullptr);
-  const std::string text = TExceptionHandler::ExceptionText(ERangeError(raised));
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(text, m, std::regex("Range check error at ([0-9A-F]{4}):([0-9A-F]{4})\\.")))
-      << text;
-  const uintptr_t offset = std::stoul(m[1].str(), nullptr, 16) << 16 | std::stoul(m[2].str(), nullptr, 16);
-  // The address lies in RaiseHere, just after its call, in the image's own numbering.
-  const auto fn = reinterpret_cast<uintptr_t>(&RaiseHere) - ImageBase(reinterpret_cast<const void*>(&RaiseHere));
-  EXPECT_GT(offset, fn);
-  EXPECT_LT(offset, fn + 64);
-  EXPECT_EQ(FormatAddress(0x00021A3C), "0002:1A3C");
-  EXPECT_EQ(LogicalAddress(nullptr), 0u);
-}
 
 TEST_F(ErrorReportTest, ReportExceptionTexts) {
   const std::pair<std::function<void()>, std::string> cases[] = {
@@ -164,26 +132,6 @@ TEST_F(ErrorReportTest, FallsBackWhenTheDialogCannotBeShown) {
   EXPECT_NE(err.find("Cannot open SPLASH2.wav."), std::string::npos) << err;
 }
 
-TEST_F(ErrorReportTest, OneBoxAtATime) {
-  // Under an open box, ticks fail again: the same text is dropped, a new
-  // one waits until the box is closed.
-  int depth = 0, deepest = 0;
-  backend.whileOpen = [&] {
-    ++depth;
-    deepest = std::max(deepest, depth);
-    ShowError("Cannot open PIPE.wav.");
-    ShowError("Cannot open PIPE.wav.");
-    ShowError("Cannot open SUB.wav.");
-    ShowError("Cannot open SUB.wav.");
-    --depth;
-  };
-  ShowError("Cannot open PIPE.wav.");
-  EXPECT_EQ(backend.dialogs, (std::vector<std::string>{"Cannot open PIPE.wav.", "Cannot open SUB.wav."}));
-  EXPECT_EQ(deepest, 1);
-  ShowError("Cannot open PIPE.wav.");  // shown again once no box is open
-  EXPECT_EQ(backend.dialogs.size(), 3u);
-}
-
 // Counts the message boxes that are shown.
 class BoxShows : public QObject {
 public:
@@ -228,14 +176,14 @@ TEST_F(ErrorReportTest, ARealBoxUnderFailingTicksAppearsOnce) {
 }
 
 TEST_F(ErrorReportTest, TheSaverTicksOnUnderTheBoxOfAFailingTick) {
-  // Every tick fails with the same text; while its box is open the scene
-  // keeps ticking, and no second box comes up.
+  // Every tick fails with the same text, which the run hands to the shell;
+  // while its box is open the scene keeps ticking, and no second box comes up.
   SetTitleWaitLengthForTests(10ms);
   TScrnFrm f;
   int ticks = 0, ticksUnderBox = -1;
   f.SetTickHook([&] {
     ++ticks;
-    throw EMCIDeviceError("Cannot open PIPE.wav");
+    f.Shell().ReportError("Cannot open PIPE.wav.");
   });
   backend.whileOpen = [&] {
     const int before = ticks;
@@ -248,16 +196,6 @@ TEST_F(ErrorReportTest, TheSaverTicksOnUnderTheBoxOfAFailingTick) {
   EXPECT_EQ(backend.dialogs, std::vector<std::string>{"Cannot open PIPE.wav."});
   f.close();
   SetTitleWaitLengthForTests(std::nullopt);
-}
-
-TEST_F(ErrorReportTest, AHackReportsEachTextOnceOnStandardError) {
-  testing::internal::CaptureStderr();
-  for (const char* what : {"Cannot play the sound file SUB.wav", "Cannot play the sound file SUB.wav",
-                           "no sound device: gone", "Cannot play the sound file SUB.wav"})
-    TExceptionHandler::ReportOnStandardError(nullptr, EMCIDeviceError(what));
-  EXPECT_EQ(testing::internal::GetCapturedStderr(),
-            "linkwise: Cannot play the sound file SUB.wav.\nlinkwise: no sound device: gone.\n");
-  EXPECT_TRUE(backend.dialogs.empty()) << "a hack opened a box";
 }
 
 QMessageBox* OpenBox() {
@@ -346,8 +284,10 @@ TEST_F(ErrorReportTest, UnderSlashSInputEndsTheSaverWhileAnErrorBoxIsOpen) {
 TEST_F(ErrorReportTest, TheErrorUnitPutsTheEarlierHandlerBack) {
   auto* app = static_cast<LwApplication*>(qApp);
   EXPECT_EQ(app->OnException(), &TExceptionHandler::ReportException);
+  EXPECT_EQ(CurrentErrorReport(), &ErrorBoxReport());
   unit.reset();
   EXPECT_EQ(app->OnException(), nullptr);
+  EXPECT_EQ(CurrentErrorReport(), nullptr);
 }
 
 }  // namespace

@@ -38,15 +38,11 @@ public:
     calls.push_back(lines.empty() ? "empty tip title" : "tip title");
   }
   void ShowTipText(const std::string& text) override { calls.push_back(text.empty() ? "empty tip text" : "tip text"); }
-  void ReportError(std::exception_ptr error) override {
-    try {
-      std::rethrow_exception(error);
-    } catch (const EInOutError&) {
-      calls.push_back("input/output error");
-    } catch (...) {
-      calls.push_back("other error");
-    }
+  void ReportError(const std::string& text) override {
+    calls.push_back("error");
+    errors.push_back(text);
   }
+  std::vector<std::string> errors;
   int64_t NowMs() override { return now; }
 };
 
@@ -93,7 +89,7 @@ TEST_F(SaverRunTest, AFirstTipThatCannotBeReadIsReportedAndTheRestRuns) {
     std::function<void(const std::filesystem::path&)> make;
     std::vector<std::string> tipCalls;  // what the shell sees of the first tip
   };
-  const std::vector<std::string> failed{"empty tip title", "empty tip text", "input/output error"};
+  const std::vector<std::string> failed{"empty tip title", "empty tip text", "error"};
   const Broken cases[] = {
       {"missing", [](const std::filesystem::path& dir) { std::filesystem::remove_all(dir); }, failed},
       {"a table short",
@@ -105,7 +101,7 @@ TEST_F(SaverRunTest, AFirstTipThatCannotBeReadIsReportedAndTheRestRuns) {
       {"the text unreadable after its title",
        // Every title reads "abcd"; every text starts before the file.
        [](const std::filesystem::path& dir) { FixtureLibrary{Table({1}), Table({-2}), "abcd"}.WriteTo(dir); },
-       {"tip title", "empty tip title", "empty tip text", "input/output error"}},
+       {"tip title", "empty tip title", "empty tip text", "error"}},
   };
   for (const Broken& c : cases) {
     SCOPED_TRACE(c.name);
@@ -125,7 +121,14 @@ TEST_F(SaverRunTest, AFirstTipThatCannotBeReadIsReportedAndTheRestRuns) {
     EXPECT_EQ(std::vector<std::string>(broken.calls.begin() + 5, broken.calls.end()), c.tipCalls);
     EXPECT_TRUE(run.SpritesAlive());
     EXPECT_EQ(run.Header().tip, quiet.Header().tip);
-    EXPECT_EQ(run.CurrentTickLine(), quiet.CurrentTickLine()) << "a step after the tip did not run";
+    // Tick 0 holds the error; the rest is the quiet run's.
+    ASSERT_EQ(broken.errors.size(), 1u);
+    EXPECT_EQ(broken.errors[0].back(), '.');
+    std::string line = run.CurrentTickLine();
+    const std::string event = ErrorEvent(broken.errors[0]);
+    ASSERT_NE(line.find("\"events\":[" + event + "]"), std::string::npos) << line;
+    line.replace(line.find(event), event.size(), "");
+    EXPECT_EQ(line, quiet.CurrentTickLine()) << "a step after the tip did not run";
     for (int i = 0; i < 30; ++i) {
       run.Tick();
       quiet.Tick();

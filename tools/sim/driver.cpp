@@ -1,7 +1,5 @@
 #include "driver.h"
 
-#include <exception>
-
 #include "bitmap_resources.h"
 #include "platform/io/dospath.h"
 
@@ -30,14 +28,9 @@ void Driver::Activate() { run_->Activate(settings_, options_.seed); }
 
 bool Driver::Step() {
   error_.clear();
-  try {
-    if (cues_.NotifyBefore(run_->TickNumber() + 1)) run_->Notify();
-    run_->Tick();
-  } catch (const std::exception& e) {
-    error_ = e.what();
-    return false;
-  }
-  return true;
+  if (cues_.NotifyBefore(run_->TickNumber() + 1)) run_->Notify();
+  run_->Tick();
+  return error_.empty();
 }
 
 }  // namespace lw::sim

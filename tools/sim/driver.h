@@ -31,7 +31,7 @@ public:
   // 50, a fresh scene and the sprites.
   void Activate();
   // Runs tick n = 1, 2, ...: first the notification of a cue that has ended,
-  // then the frame tick. False when the tick ended through an exception.
+  // then the frame tick. False when either reported an error.
   bool Step();
 
   int64_t TickNumber() const { return run_->TickNumber(); }
@@ -40,6 +40,7 @@ public:
   SaverRun& Run() { return *run_; }
   const CueClock& Cues() const { return cues_; }
   RandomSource& Generator() { return rng_; }
+  // The text of the error the last step reported (the last, if several).
   const std::string& LastError() const { return error_; }
 
   HeaderInfo Header() const { return run_->Header(); }
@@ -51,6 +52,8 @@ private:
   void PlayCue(std::string_view name) override { cues_.Started(name, run_->TickNumber()); }
   // The clock reads 12:00:00.000 at activation and moves 100 ms a tick.
   int64_t NowMs() override { return run_->TickNumber() * 100; }
+  // The run has put the error into the tick's trace line already.
+  void ReportError(const std::string& text) override { error_ = text; }
 
   Options options_;
   Settings settings_;
