@@ -12,8 +12,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include "platform/io/profile.h"
-#include "platform/runtime.h"
+#include "saver/settings_file.h"
 #include "scrn/resource_pictures.h"
 #include "scrn/forms.h"
 #include "scrn/image_view.h"
@@ -58,7 +57,7 @@ TCfgFrm::TCfgFrm(QWidget* parent) : QDialog(parent) {
   GroupBox1 = new QGroupBox("Tips", this);
   Label9 = new QLabel("&Minutes between tips:", GroupBox1);
   ChgMin = new QSpinBox(GroupBox1);
-  ChgMin->setRange(1, 60);
+  ChgMin->setRange(kChgMinRange.low, kChgMinRange.high);
   ChgMin->setSingleStep(1);
   Label9->setBuddy(ChgMin);
 
@@ -66,9 +65,9 @@ TCfgFrm::TCfgFrm(QWidget* parent) : QDialog(parent) {
   Label1 = new QLabel("Well", GroupBox2);
   Label2 = new QLabel("Badly", GroupBox2);
   Badness = new QScrollBar(Qt::Horizontal, GroupBox2);
-  Badness->setRange(0, 100);
+  Badness->setRange(kBadnessRange.low, kBadnessRange.high);
   Badness->setSingleStep(1);
-  Badness->setPageStep(10);
+  Badness->setPageStep(kBadnessPageStep);
   Badness->setMinimumWidth(200);
   BadnessValue = new QLabel(GroupBox2);
   BadnessValue->setMinimumWidth(BadnessValue->fontMetrics().horizontalAdvance("100") + 4);
@@ -120,30 +119,20 @@ TCfgFrm::TCfgFrm(QWidget* parent) : QDialog(parent) {
 }
 
 void TCfgFrm::FormCreate() {
-  // The controls bring a value outside their ranges to the nearer bound.
-  ChgMin->setValue(settings.changeMinutes);
-  Badness->setValue(settings.pudgettBadness);
+  const DialogValues shown = ShownInDialog(settings);
+  ChgMin->setValue(shown.changeMinutes);
+  Badness->setValue(shown.pudgettBadness);
   BadnessValue->setNum(Badness->value());
-  SoundState->setChecked(false);
-  if (settings.soundFlag == 1) SoundState->setChecked(true);
+  SoundState->setChecked(shown.sound);
 }
 
 int TCfgFrm::ChgMinValue() const {
-  bool ok = false;
-  const int v = ChgMin->cleanText().trimmed().toInt(&ok);
-  return ok ? v : ChgMin->minimum();
+  return ChgMinFromText(ChgMin->cleanText().toStdString());
 }
 
 void TCfgFrm::btnOKClick() {
-  TIniFile settingsIni("PARVISTA.INI");
-  settings.changeMinutes = Wrap16(ChgMinValue());
-  settings.pudgettBadness = Wrap16(Badness->value());
-  settings.soundFlag = 0;
-  if (SoundState->isChecked()) settings.soundFlag = 1;
-  // A failing write raises: the keys after it are not written and the dialog stays.
-  settingsIni.WriteInteger("Config", "ChangeMinutes", settings.changeMinutes);
-  settingsIni.WriteInteger("Config", "PudgettBadness", settings.pudgettBadness);
-  settingsIni.WriteInteger("Config", "SoundFlag", settings.soundFlag);
+  // A failing write raises, and the dialog stays.
+  WriteSettings(settings, {ChgMinValue(), Badness->value(), SoundState->isChecked()});
   CloseDialog();
 }
 

@@ -55,7 +55,7 @@ protected:
 private:
   void FormCreate();
   void CloseDialog();
-  // The number in ChgMin's text; a text that is no number gives its minimum.
+  // The number in ChgMin's text.
   int ChgMinValue() const;
 };
 

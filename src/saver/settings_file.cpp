@@ -1,5 +1,7 @@
 #include "saver/settings_file.h"
 
+#include <charconv>
+
 #include "platform/gfx/scaling.h"
 #include "platform/io/profile.h"
 #include "platform/runtime.h"
@@ -20,6 +22,35 @@ Settings ReadSettings(const TIniFile& ini) {
 Settings ReadSettings() {
   const TIniFile settingsIni("PARVISTA.INI");
   return ReadSettings(settingsIni);
+}
+
+DialogValues ShownInDialog(const Settings& s) {
+  return {kChgMinRange.Clamp(s.changeMinutes), kBadnessRange.Clamp(s.pudgettBadness), s.soundFlag == 1};
+}
+
+int ChgMinFromText(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  int v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return kChgMinRange.low;
+  return v;
+}
+
+void WriteSettings(Settings& settings, const DialogValues& values, const TIniFile& ini) {
+  settings.changeMinutes = Wrap16(values.changeMinutes);
+  settings.pudgettBadness = Wrap16(values.pudgettBadness);
+  settings.soundFlag = values.sound ? 1 : 0;
+  ini.WriteInteger("Config", "ChangeMinutes", settings.changeMinutes);
+  ini.WriteInteger("Config", "PudgettBadness", settings.pudgettBadness);
+  ini.WriteInteger("Config", "SoundFlag", settings.soundFlag);
+}
+
+void WriteSettings(Settings& settings, const DialogValues& values) {
+  const TIniFile settingsIni("PARVISTA.INI");
+  WriteSettings(settings, values, settingsIni);
 }
 
 }  // namespace lw

@@ -1,6 +1,9 @@
-// Reading the settings from PARVISTA.INI: missing keys and texts that are no
-// number give the defaults; a Scale out of 1 to 8 counts as automatic.
+// Reading the settings from PARVISTA.INI, and what the settings dialog shows
+// of them and writes back: missing keys and texts that are no number give the
+// defaults; a Scale out of 1 to 8 counts as automatic.
 #pragma once
+#include <string_view>
+
 #include "saver/settings.h"
 
 namespace lw {
@@ -10,5 +13,37 @@ class TIniFile;
 Settings ReadSettings(const TIniFile& ini);
 // The user's PARVISTA.INI.
 Settings ReadSettings();
+
+// A control's range: a value outside it goes to the nearer bound.
+struct ControlRange {
+  int low, high;
+  constexpr int Clamp(int v) const { return v < low ? low : v > high ? high : v; }
+};
+// The dialog's controls: minutes between tips (a spin edit, step 1) and how
+// badly the golfer plays (a scroll bar, a line 1 and a page 10).
+inline constexpr ControlRange kChgMinRange{1, 60};
+inline constexpr ControlRange kBadnessRange{0, 100};
+inline constexpr int kBadnessPageStep = 10;
+
+// What the dialog's controls hold.
+struct DialogValues {
+  int changeMinutes = kDefaultChangeMinutes;
+  int pudgettBadness = kDefaultPudgettBadness;
+  bool sound = true;
+};
+// What the dialog shows for the settings: each value within its control's
+// range, the box checked only for SoundFlag 1.
+DialogValues ShownInDialog(const Settings& s);
+// The spin edit's number: decimal, blanks around it allowed; a text that is
+// no number gives the minimum.
+int ChgMinFromText(std::string_view text);
+
+// OK: the controls' values go into `settings` (the low 16 bits; SoundFlag 1
+// or 0), then ChangeMinutes, PudgettBadness and SoundFlag are written in that
+// order, never TipPath. A write that fails raises, with the keys after it
+// unwritten and `settings` already changed.
+void WriteSettings(Settings& settings, const DialogValues& values, const TIniFile& ini);
+// To the user's PARVISTA.INI.
+void WriteSettings(Settings& settings, const DialogValues& values);
 
 }  // namespace lw

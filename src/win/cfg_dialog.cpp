@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "platform/io/profile.h"
-#include "platform/runtime.h"
+#include "saver/settings_file.h"
 #include "sprite/resource_bitmap.h"
 #include "win/button_icons.h"
 #include "win/error_box.h"
 #include "win/resource.h"
 #include "win/scene_window.h"
+#include "win/wide.h"
 
 namespace lw::win {
 namespace {
@@ -49,14 +49,14 @@ void ShowBadness(HWND dlg) {
 }
 
 void FormCreate(HWND dlg, DialogState& st) {
-  const Settings& s = *st.settings;
-  SendDlgItemMessageW(dlg, IDC_CHGMIN_SPIN, UDM_SETRANGE32, kChgMinLow, kChgMinHigh);
-  SendDlgItemMessageW(dlg, IDC_CHGMIN_SPIN, UDM_SETPOS32, 0, std::clamp<int>(s.changeMinutes, kChgMinLow, kChgMinHigh));
+  const DialogValues shown = ShownInDialog(*st.settings);
+  SendDlgItemMessageW(dlg, IDC_CHGMIN_SPIN, UDM_SETRANGE32, kChgMinRange.low, kChgMinRange.high);
+  SendDlgItemMessageW(dlg, IDC_CHGMIN_SPIN, UDM_SETPOS32, 0, shown.changeMinutes);
   HWND bar = GetDlgItem(dlg, IDC_BADNESS);
-  SetScrollRange(bar, SB_CTL, kBadnessLow, kBadnessHigh, FALSE);
-  SetScrollPos(bar, SB_CTL, std::clamp<int>(s.pudgettBadness, kBadnessLow, kBadnessHigh), TRUE);
+  SetScrollRange(bar, SB_CTL, kBadnessRange.low, kBadnessRange.high, FALSE);
+  SetScrollPos(bar, SB_CTL, shown.pudgettBadness, TRUE);
   ShowBadness(dlg);
-  CheckDlgButton(dlg, IDC_SOUND, s.soundFlag == 1 ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(dlg, IDC_SOUND, shown.sound ? BST_CHECKED : BST_UNCHECKED);
 
   st.logo = LogoBitmap();
   if (st.logo) SendDlgItemMessageW(dlg, IDC_LOGO, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(st.logo));
@@ -75,31 +75,26 @@ void Scroll(HWND dlg, WPARAM wp) {
   switch (LOWORD(wp)) {
     case SB_LINELEFT: pos -= 1; break;
     case SB_LINERIGHT: pos += 1; break;
-    case SB_PAGELEFT: pos -= 10; break;
-    case SB_PAGERIGHT: pos += 10; break;
-    case SB_LEFT: pos = kBadnessLow; break;
-    case SB_RIGHT: pos = kBadnessHigh; break;
+    case SB_PAGELEFT: pos -= kBadnessPageStep; break;
+    case SB_PAGERIGHT: pos += kBadnessPageStep; break;
+    case SB_LEFT: pos = kBadnessRange.low; break;
+    case SB_RIGHT: pos = kBadnessRange.high; break;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: pos = HIWORD(wp); break;
     default: return;
   }
-  SetScrollPos(bar, SB_CTL, std::clamp(pos, kBadnessLow, kBadnessHigh), TRUE);
+  SetScrollPos(bar, SB_CTL, kBadnessRange.Clamp(pos), TRUE);
   ShowBadness(dlg);
 }
 
 // False when a write failed: the dialog stays open.
 bool OkClick(HWND dlg, DialogState& st) {
-  Settings& s = *st.settings;
-  BOOL number = FALSE;
-  const UINT minutes = GetDlgItemInt(dlg, IDC_CHGMIN, &number, FALSE);
-  s.changeMinutes = Wrap16(number ? static_cast<int64_t>(minutes) : kChgMinLow);
-  s.pudgettBadness = Wrap16(GetScrollPos(GetDlgItem(dlg, IDC_BADNESS), SB_CTL));
-  s.soundFlag = IsDlgButtonChecked(dlg, IDC_SOUND) == BST_CHECKED ? 1 : 0;
+  wchar_t minutes[32] = {};
+  GetDlgItemTextW(dlg, IDC_CHGMIN, minutes, 32);
+  const DialogValues values{ChgMinFromText(Narrow(minutes)), GetScrollPos(GetDlgItem(dlg, IDC_BADNESS), SB_CTL),
+                            IsDlgButtonChecked(dlg, IDC_SOUND) == BST_CHECKED};
   try {
-    const TIniFile settingsIni("PARVISTA.INI");
-    settingsIni.WriteInteger("Config", "ChangeMinutes", s.changeMinutes);
-    settingsIni.WriteInteger("Config", "PudgettBadness", s.pudgettBadness);
-    settingsIni.WriteInteger("Config", "SoundFlag", s.soundFlag);
+    WriteSettings(*st.settings, values);
   } catch (...) {
     ReportCurrentException();
     return false;

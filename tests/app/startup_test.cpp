@@ -5,8 +5,6 @@
 
 #include "app/directory_unit.h"
 #include "app/mode.h"
-#include "saver/settings_file.h"
-#include "scrn/settings_values.h"
 
 namespace fs = std::filesystem;
 
@@ -70,47 +68,6 @@ TEST(FreeAndClearTest, FreesAndClears) {
   EXPECT_EQ(freed, 1);
   FreeAndClear(p);  // nothing held: nothing happens
   EXPECT_EQ(freed, 1);
-}
-
-struct SettingsCase {
-  const char* name;
-  const char* file;  // nullptr: no file
-  int16_t minutes, badness, sound;
-  std::string tipPath;
-};
-
-TEST(SettingsReadTest, ReadsTheFourSettingsWithTheirDefaults) {
-  const fs::path root = fs::temp_directory_path() / ("lw_settings_" + std::to_string(::getpid()));
-  setenv("XDG_CONFIG_HOME", root.c_str(), 1);
-  const SettingsCase cases[] = {
-      {"no file", nullptr, 2, 50, 1, "c:\\parvista\\"},
-      {"no Config section", "[Other]\nChangeMinutes=9\n", 2, 50, 1, "c:\\parvista\\"},
-      {"all four", "[Config]\nChangeMinutes=5\nPudgettBadness=80\nSoundFlag=0\nTipPath=/home/me/tips/\n", 5, 80,
-       0, "/home/me/tips/"},
-      {"hex and junk", "[Config]\nChangeMinutes=0x1E\nPudgettBadness=$10\nSoundFlag=on\n", 30, 16, 1,
-       "c:\\parvista\\"},
-      {"low 16 bits", "[Config]\nChangeMinutes=70000\nPudgettBadness=-70000\nSoundFlag=65537\n", 4464, -4464, 1,
-       "c:\\parvista\\"},
-      {"empty values", "[Config]\nChangeMinutes=\nTipPath=\n", 2, 50, 1, ""},
-      {"no trailing backslash kept", "[Config]\nTipPath=c:\\tips\n", 2, 50, 1, "c:\\tips"},
-      {"Windows file", "[CONFIG]\r\nchangeminutes=12\r\nSOUNDFLAG=2\r\n", 12, 50, 2, "c:\\parvista\\"},
-  };
-  for (const SettingsCase& c : cases) {
-    fs::remove_all(root);
-    if (c.file) {
-      fs::create_directories(root / "linkwise");
-      std::ofstream(root / "linkwise" / "PARVISTA.INI", std::ios::binary) << c.file;
-    }
-    settings.changeMinutes = settings.pudgettBadness = settings.soundFlag = -1;
-    settings.tipPath = "unset";
-    settings = ReadSettings();
-    EXPECT_EQ(settings.changeMinutes, c.minutes) << c.name;
-    EXPECT_EQ(settings.pudgettBadness, c.badness) << c.name;
-    EXPECT_EQ(settings.soundFlag, c.sound) << c.name;
-    EXPECT_EQ(settings.tipPath, c.tipPath) << c.name;
-  }
-  fs::remove_all(root);
-  unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "saver/saver_run.h"
 #include "scrn/scrn_frm.h"
 #include "scrn/settings_values.h"
+#include "saver/settings_file.h"
 #include "scrn/title_wait.h"
 #include "support/window_input.h"
 
@@ -82,25 +83,13 @@ protected:
   std::unique_ptr<TScrnFrm> scrn_;
 };
 
-struct CreateCase {
-  int16_t minutes, badness, sound;
-  int chgMin, position;
-  bool checked;
-};
-
-TEST_F(DialogTest, FormCreateShowsTheValuesWithinTheControlsRanges) {
-  const CreateCase cases[] = {
-      {2, 50, 1, 2, 50, true},    {30, 0, 0, 30, 0, false},   {7, 100, 2, 7, 100, false},
-      {4464, 150, -1, 60, 100, false}, {0, -5, 1, 1, 0, true},
-  };
-  for (const CreateCase& c : cases) {
-    Values(c.minutes, c.badness, c.sound);
-    TCfgFrm dlg;
-    EXPECT_EQ(dlg.ChgMin->value(), c.chgMin) << c.minutes;
-    EXPECT_EQ(dlg.Badness->value(), c.position) << c.badness;
-    EXPECT_EQ(dlg.BadnessValue->text(), QString::number(c.position)) << c.badness;
-    EXPECT_EQ(dlg.SoundState->isChecked(), c.checked) << c.sound;
-  }
+TEST_F(DialogTest, FormCreateShowsTheValuesTheCoreGives) {
+  Values(4464, -5, 2);
+  TCfgFrm dlg;
+  EXPECT_EQ(dlg.ChgMin->value(), 60);
+  EXPECT_EQ(dlg.Badness->value(), 0);
+  EXPECT_EQ(dlg.BadnessValue->text(), "0");
+  EXPECT_FALSE(dlg.SoundState->isChecked());
 }
 
 TEST_F(DialogTest, HasItsButtonsWithIconsAndShowsTheBadness) {
@@ -108,47 +97,25 @@ TEST_F(DialogTest, HasItsButtonsWithIconsAndShowsTheBadness) {
   for (QPushButton* b : {dlg.btnOK, dlg.btnCancel, dlg.btnTest}) EXPECT_FALSE(b->icon().isNull());
   dlg.Badness->setValue(73);
   EXPECT_EQ(dlg.BadnessValue->text(), "73");
-  EXPECT_EQ(dlg.ChgMin->minimum(), 1);
-  EXPECT_EQ(dlg.ChgMin->maximum(), 60);
-  EXPECT_EQ(dlg.Badness->minimum(), 0);
-  EXPECT_EQ(dlg.Badness->maximum(), 100);
+  EXPECT_EQ(dlg.ChgMin->minimum(), kChgMinRange.low);
+  EXPECT_EQ(dlg.ChgMin->maximum(), kChgMinRange.high);
+  EXPECT_EQ(dlg.Badness->minimum(), kBadnessRange.low);
+  EXPECT_EQ(dlg.Badness->maximum(), kBadnessRange.high);
+  EXPECT_EQ(dlg.Badness->pageStep(), kBadnessPageStep);
 }
 
-struct OkCase {
-  const char* name;
-  std::string before;
-  int minutes, badness;
-  bool sound;
-  std::string after;
-};
-
-TEST_F(DialogTest, OkWritesTheThreeKeysInOrderAndKeepsEverythingElse) {
-  const OkCase cases[] = {
-      {"no file", "", 7, 33, false, "[Config]\r\nChangeMinutes=7\r\nPudgettBadness=33\r\nSoundFlag=0\r\n"},
-      {"TipPath and other lines stay",
-       "; mine\r\n[Other]\r\nA=1\r\n[Config]\r\nTipPath=d:\\tips\\\r\nSoundFlag=2\r\n\r\n[Last]\r\nB=2\r\n", 12, 0,
-       true,
-       "; mine\r\n[Other]\r\nA=1\r\n[Config]\r\nTipPath=d:\\tips\\\r\nSoundFlag=1\r\nChangeMinutes=12\r\n"
-       "PudgettBadness=0\r\n\r\n[Last]\r\nB=2\r\n"},
-      {"values replaced in place", "[Config]\nPudgettBadness=9\nChangeMinutes=0x1E\n", 60, 100, true,
-       "[Config]\nPudgettBadness=100\nChangeMinutes=60\nSoundFlag=1\n"},
-  };
-  for (const OkCase& c : cases) {
-    fs::remove_all(Ini().parent_path());
-    if (!c.before.empty()) Put(c.before);
-    TCfgFrm& dlg = Open();
-    dlg.ChgMin->setValue(c.minutes);
-    dlg.Badness->setValue(c.badness);
-    dlg.SoundState->setChecked(c.sound);
-    QTest::mouseClick(dlg.btnOK, Qt::LeftButton);
-    EXPECT_EQ(Get(), c.after) << c.name;
-    EXPECT_FALSE(dlg.isVisible()) << c.name;
-    EXPECT_TRUE(Terminating()) << "closing the main window ends the program";
-    EXPECT_EQ(settings.changeMinutes, c.minutes);
-    EXPECT_EQ(settings.pudgettBadness, c.badness);
-    EXPECT_EQ(settings.soundFlag, c.sound ? 1 : 0);
-    SetTerminating(false);
-  }
+TEST_F(DialogTest, OkWritesTheControlsAndEndsTheProgram) {
+  TCfgFrm& dlg = Open();
+  dlg.ChgMin->setValue(7);
+  dlg.Badness->setValue(33);
+  dlg.SoundState->setChecked(false);
+  QTest::mouseClick(dlg.btnOK, Qt::LeftButton);
+  EXPECT_EQ(Get(), "[Config]\r\nChangeMinutes=7\r\nPudgettBadness=33\r\nSoundFlag=0\r\n");
+  EXPECT_FALSE(dlg.isVisible());
+  EXPECT_TRUE(Terminating()) << "closing the main window ends the program";
+  EXPECT_EQ(settings.changeMinutes, 7);
+  EXPECT_EQ(settings.pudgettBadness, 33);
+  EXPECT_EQ(settings.soundFlag, 0);
 }
 
 TEST_F(DialogTest, EnterIsOkAndEscapeIsCancel) {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../support/test_env.h"
+#include "../support/config_home.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -101,29 +101,7 @@ TEST(StrToIntDef, ReadsDecimalAndDollarHex) {
   for (const auto& [text, want] : cases) EXPECT_EQ(StrToIntDef(text, 99), want) << text;
 }
 
-class ProfileFileTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    root_ = fs::temp_directory_path() / ("lw_profile_" + std::to_string(::getpid()));
-    fs::remove_all(root_);
-    fs::create_directories(root_);
-    test::SetEnv(test::kConfigHomeVar, root_.string());
-  }
-  void TearDown() override {
-    test::UnsetEnv(test::kConfigHomeVar);
-    fs::remove_all(root_);
-  }
-  fs::path Ini() const { return root_ / test::kConfigLeaf / "PARVISTA.INI"; }
-  void Put(const std::string& text) const {
-    fs::create_directories(Ini().parent_path());
-    std::ofstream(Ini(), std::ios::binary) << text;
-  }
-  std::string Get() const {
-    std::ifstream in(Ini(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  fs::path root_;
-};
+using ProfileFileTest = test::ConfigHomeTest;
 
 TEST_F(ProfileFileTest, PlainNameLivesInTheUserConfigDirectory) {
   EXPECT_EQ(ProfilePath("PARVISTA.INI"), Ini());

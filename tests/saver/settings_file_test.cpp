@@ -1,0 +1,121 @@
+// The settings as read at start, what the settings dialog shows of them and
+// what its OK writes, the same for every shell.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "../support/config_home.h"
+#include "platform/errors.h"
+#include "saver/settings_file.h"
+
+namespace fs = std::filesystem;
+
+namespace lw {
+namespace {
+
+using ReadSettingsTest = test::ConfigHomeTest;
+
+TEST_F(ReadSettingsTest, ReadsTheFourSettingsWithTheirDefaults) {
+  const struct {
+    const char* name;
+    const char* file;  // nullptr: no file
+    int16_t minutes, badness, sound;
+    std::string tipPath;
+  } cases[] = {
+      {"no file", nullptr, 2, 50, 1, "c:\\parvista\\"},
+      {"no Config section", "[Other]\nChangeMinutes=9\n", 2, 50, 1, "c:\\parvista\\"},
+      {"all four", "[Config]\nChangeMinutes=5\nPudgettBadness=80\nSoundFlag=0\nTipPath=/home/me/tips/\n", 5, 80,
+       0, "/home/me/tips/"},
+      {"hex and junk", "[Config]\nChangeMinutes=0x1E\nPudgettBadness=$10\nSoundFlag=on\n", 30, 16, 1,
+       "c:\\parvista\\"},
+      {"low 16 bits", "[Config]\nChangeMinutes=70000\nPudgettBadness=-70000\nSoundFlag=65537\n", 4464, -4464, 1,
+       "c:\\parvista\\"},
+      {"empty values", "[Config]\nChangeMinutes=\nTipPath=\n", 2, 50, 1, ""},
+      {"no trailing backslash kept", "[Config]\nTipPath=c:\\tips\n", 2, 50, 1, "c:\\tips"},
+      {"Windows file", "[CONFIG]\r\nchangeminutes=12\r\nSOUNDFLAG=2\r\n", 12, 50, 2, "c:\\parvista\\"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Ini().parent_path());
+    if (c.file) Put(c.file);
+    const Settings s = ReadSettings();
+    EXPECT_EQ(s.changeMinutes, c.minutes);
+    EXPECT_EQ(s.pudgettBadness, c.badness);
+    EXPECT_EQ(s.soundFlag, c.sound);
+    EXPECT_EQ(s.tipPath, c.tipPath);
+  }
+}
+
+TEST(DialogValues, ShowTheSettingsWithinTheControlsRanges) {
+  const struct {
+    int16_t minutes, badness, sound;
+    DialogValues want;
+  } cases[] = {
+      {2, 50, 1, {2, 50, true}},         {30, 0, 0, {30, 0, false}}, {7, 100, 2, {7, 100, false}},
+      {4464, 150, -1, {60, 100, false}}, {0, -5, 1, {1, 0, true}},
+  };
+  for (const auto& c : cases) {
+    Settings s;
+    s.changeMinutes = c.minutes;
+    s.pudgettBadness = c.badness;
+    s.soundFlag = c.sound;
+    const DialogValues v = ShownInDialog(s);
+    EXPECT_EQ(v.changeMinutes, c.want.changeMinutes) << c.minutes;
+    EXPECT_EQ(v.pudgettBadness, c.want.pudgettBadness) << c.badness;
+    EXPECT_EQ(v.sound, c.want.sound) << c.sound;
+  }
+}
+
+TEST(DialogValues, MinutesThatAreNoNumberGiveTheMinimum) {
+  const std::pair<const char*, int> cases[] = {{"7", 7}, {" 12 ", 12}, {"+3", 3}, {"", 1},
+                                               {"abc", 1}, {"4x", 1},  {"99999999999", 1}};
+  for (const auto& [text, want] : cases) EXPECT_EQ(ChgMinFromText(text), want) << '"' << text << '"';
+}
+
+using WriteSettingsTest = test::ConfigHomeTest;
+
+TEST_F(WriteSettingsTest, WritesTheThreeKeysInOrderAndKeepsEverythingElse) {
+  const struct {
+    const char* name;
+    std::string before;
+    DialogValues values;
+    std::string after;
+  } cases[] = {
+      {"no file", "", {7, 33, false}, "[Config]\r\nChangeMinutes=7\r\nPudgettBadness=33\r\nSoundFlag=0\r\n"},
+      {"TipPath and other lines stay",
+       "; mine\r\n[Other]\r\nA=1\r\n[Config]\r\nTipPath=d:\\tips\\\r\nSoundFlag=2\r\n\r\n[Last]\r\nB=2\r\n",
+       {12, 0, true},
+       "; mine\r\n[Other]\r\nA=1\r\n[Config]\r\nTipPath=d:\\tips\\\r\nSoundFlag=1\r\nChangeMinutes=12\r\n"
+       "PudgettBadness=0\r\n\r\n[Last]\r\nB=2\r\n"},
+      {"values replaced in place", "[Config]\nPudgettBadness=9\nChangeMinutes=0x1E\n", {60, 100, true},
+       "[Config]\nPudgettBadness=100\nChangeMinutes=60\nSoundFlag=1\n"},
+      {"the low 16 bits", "", {70000, -3, true},
+       "[Config]\r\nChangeMinutes=4464\r\nPudgettBadness=-3\r\nSoundFlag=1\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Ini().parent_path());
+    if (!c.before.empty()) Put(c.before);
+    Settings s;
+    s.tipPath = "unchanged";
+    WriteSettings(s, c.values);
+    EXPECT_EQ(Get(), c.after);
+    EXPECT_EQ(ReadSettings().changeMinutes, s.changeMinutes);
+    EXPECT_EQ(s.soundFlag, c.values.sound ? 1 : 0);
+    EXPECT_EQ(s.tipPath, "unchanged");
+  }
+}
+
+TEST_F(WriteSettingsTest, AFailedWriteRaisesWithTheValuesAlreadySet) {
+  // The configuration directory is a file: no write can succeed.
+  std::ofstream(root_ / "file") << "x";
+  test::SetEnv(test::kConfigHomeVar, (root_ / "file").string());
+  Settings s;
+  EXPECT_THROW(WriteSettings(s, {9, 10, false}), EIniFileException);
+  EXPECT_EQ(s.changeMinutes, 9);
+  EXPECT_EQ(s.soundFlag, 0);
+}
+
+}  // namespace
+}  // namespace lw
