@@ -1,8 +1,8 @@
-// Arbitrary bytes as PARVISTA.INI. Every key the program reads is read; then
-// the dialog's three keys are written back in its order, in memory and
-// through the file. Each write may change only its key's own line (or add
-// lines for a key that was missing), must read back as written, and must
-// leave every other key's value as it was; the file must end up holding
+// Arbitrary bytes as PARVISTA.INI. Every key the program reads is read;
+// then the dialog's OK writes its three keys through the file, and the same
+// writes are made in memory. Each write may change only its key's own line
+// (or add lines for a key that was missing), must read back as written, and
+// must leave every other key's value as it was; the file must end up holding
 // exactly what the writes gave in memory.
 #include <algorithm>
 #include <cstddef>
@@ -117,7 +117,7 @@ void CheckOthersKept(std::string_view before, std::string_view after, const Name
         Check(lw::FindProfileValue(before, s, k) == lw::FindProfileValue(after, s, k), "a write changed another key");
 }
 
-// Values to write, varied with the input but not steered by it.
+// Control values to write, varied with the input but not steered by it.
 int32_t ValueFor(uint64_t hash, int k) {
   static constexpr int32_t kValues[] = {0, 1, -1, 2, 50, 100, -32768, 32767, 65535, 70000, INT32_MIN, INT32_MAX};
   const uint64_t h = hash >> (20 * k);
@@ -144,18 +144,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   Check(read.tipPath == lw::ShortString(lw::FindProfileValue(before, kSection, "TipPath").value_or(lw::kDefaultTipPath)),
         "TipPath read from the file differs from the text's");
 
+  // The dialog's OK, with control values it may hold or not.
+  lw::Settings settings = read;
+  lw::WriteSettings(settings, {ValueFor(hash, 0), ValueFor(hash, 1), (hash >> 63) != 0}, file);
+  const int16_t written[] = {settings.changeMinutes, settings.pudgettBadness, settings.soundFlag};
   std::string expect = before;
-  int32_t values[std::size(kWritten)];
-  for (std::size_t k = 0; k < std::size(kWritten); ++k) {
-    values[k] = ValueFor(hash, static_cast<int>(k));
-    file.WriteInteger(kSection, kWritten[k], values[k]);
-    expect = CheckedWrite(expect, kWritten[k], values[k]);
-  }
+  for (std::size_t k = 0; k < std::size(kWritten); ++k) expect = CheckedWrite(expect, kWritten[k], written[k]);
   CheckOthersKept(before, expect, names);
   Check(lw::fuzz::ReadFile(ini) == expect, "the file differs from the writes made in memory");
   const lw::Settings reread = lw::ReadSettings(file);
-  Check(reread.changeMinutes == lw::Wrap16(values[0]) && reread.pudgettBadness == lw::Wrap16(values[1]) &&
-            reread.soundFlag == lw::Wrap16(values[2]),
+  Check(reread.changeMinutes == written[0] && reread.pudgettBadness == written[1] && reread.soundFlag == written[2],
         "a written setting does not read back");
   Check(reread.tipPath == read.tipPath && reread.scale == read.scale, "the writes changed an unwritten setting");
   fs::remove(ini);
