@@ -11,6 +11,7 @@
 
 #include "platform/runtime.h"
 #include "saver/layout.h"
+#include "saver/panel_look.h"
 #include "saver/run_trace.h"
 #include "saver/saver_run.h"
 #include "saver/timing.h"
@@ -64,10 +65,10 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   imgGolfGreen->hide();
 
   TipText = new Memo(this);
-  TipText->resize(600, 104);  // six lines of the panel font: the longest text tipc allows
+  TipText->resize(look::kTipTextSize.width, look::kTipTextSize.height);
   TipText->hide();
   TipTitle = new Memo(this);
-  TipTitle->resize(600, 32);
+  TipTitle->resize(look::kTipTitleSize.width, look::kTipTitleSize.height);
   TipTitle->hide();
   StyleTipMemos(TipTitle, TipText);
 

@@ -1,7 +1,6 @@
 #include "scrn/tip_memos.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFont>
 #include <QFontMetricsF>
 #include <QPlainTextDocumentLayout>
 #include <QResizeEvent>
@@ -16,36 +15,36 @@
 
 #include "platform/io/tip_library.h"
 #include "scrn/memo.h"
+#include "scrn/panel_style.h"
 
 namespace lw {
 namespace {
 
-// Ink on parchment, with a dark frame around both memos as one panel.
-constexpr const char* kPanel =
-    "QPlainTextEdit { background: #f3e5c0; color: #3d2a14; border: 2px solid #7a5a2e; }";
-constexpr const char* kTitleEdges =
-    "QPlainTextEdit { border-bottom: 1px solid #c8ad74; border-top-left-radius: 8px;"
-    " border-top-right-radius: 8px; padding: 0px 6px; color: #5b2c0c; }";
-constexpr const char* kTextEdges =
-    "QPlainTextEdit { border-top: none; border-bottom-left-radius: 8px;"
-    " border-bottom-right-radius: 8px; padding: 0px 6px; }";
+// The two memos make one panel: the title's rule and top corners, the
+// text's bottom corners.
+QString TitleEdges() {
+  return QString("border-bottom: %1px solid %2; border-top-left-radius: %3px; border-top-right-radius: %3px;"
+                 " padding: 0px %4px;")
+      .arg(look::kRuleWidth)
+      .arg(CssColour(look::kRule))
+      .arg(look::kCornerRadius)
+      .arg(look::kPadding);
+}
 
-QFont PanelFont(int pixels, bool bold) {
-  QFont f;
-  f.setFamilies({"DejaVu Serif", "Liberation Serif", "Noto Serif", "serif"});
-  f.setStyleHint(QFont::Serif);
-  f.setPixelSize(pixels);
-  f.setBold(bold);
-  return f;
+QString TextEdges() {
+  return QString("border-top: none; border-bottom-left-radius: %1px; border-bottom-right-radius: %1px;"
+                 " padding: 0px %2px;")
+      .arg(look::kCornerRadius)
+      .arg(look::kPadding);
 }
 
 }  // namespace
 
 void StyleTipMemos(Memo* title, Memo* text) {
-  title->setStyleSheet(QString(kPanel) + kTitleEdges);
-  text->setStyleSheet(QString(kPanel) + kTextEdges);
-  title->setFont(PanelFont(17, true));
-  text->setFont(PanelFont(13, false));
+  title->setStyleSheet(PanelStyleSheet(look::kTitleInk, TitleEdges()));
+  text->setStyleSheet(PanelStyleSheet(look::kInk, TextEdges()));
+  title->setFont(PanelFont(look::kTipTitlePixels, true));
+  text->setFont(PanelFont(look::kTipTextPixels, false));
   QTextOption centred(Qt::AlignHCenter);
   centred.setWrapMode(QTextOption::NoWrap);
   title->document()->setDefaultTextOption(centred);
@@ -54,8 +53,8 @@ void StyleTipMemos(Memo* title, Memo* text) {
   wrapped.setWrapMode(QTextOption::WordWrap);
   text->document()->setDefaultTextOption(wrapped);
   text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  title->document()->setDocumentMargin(2);
-  text->document()->setDocumentMargin(2);
+  title->document()->setDocumentMargin(look::kMargin);
+  text->document()->setDocumentMargin(look::kMargin);
 }
 
 void SetTipTitle(Memo* title, const std::vector<std::string>& lines) {
@@ -82,10 +81,10 @@ void FitTipText(Memo* text) {
   auto* layout = qobject_cast<QPlainTextDocumentLayout*>(doc->documentLayout());
   qreal lines = 0;
   int count = 0;
-  for (QTextBlock b = doc->begin(); b.isValid() && count < kTipTextMaxLines; b = b.next()) {
+  for (QTextBlock b = doc->begin(); b.isValid() && count < look::kTipTextMaxLines; b = b.next()) {
     if (layout) layout->blockBoundingRect(b);  // lays the block out
     const QTextLayout* tl = b.layout();
-    for (int i = 0; tl && i < tl->lineCount() && count < kTipTextMaxLines; ++i, ++count)
+    for (int i = 0; tl && i < tl->lineCount() && count < look::kTipTextMaxLines; ++i, ++count)
       lines += tl->lineAt(i).height();
   }
   if (count == 0) lines = QFontMetricsF(text->font()).height();

@@ -11,12 +11,9 @@ namespace lw {
 
 class Memo;
 
-// Fonts, colours and frame of the panel; the memos keep their sizes. The
-// title is one centred line; the text wraps at words.
+// Fonts, colours and frame of the panel (saver/panel_look.h); the memos keep
+// their sizes. The title is one centred line; the text wraps at words.
 void StyleTipMemos(Memo* title, Memo* text);
-
-// The text memo shows at most this many lines; every tip tipc accepts fits.
-inline constexpr int kTipTextMaxLines = 6;
 
 // A tip's title, line by line, and its text, into the memos. The text memo
 // becomes as tall as the text's wrapped lines (FitTipText).
@@ -24,7 +21,7 @@ void SetTipTitle(Memo* title, const std::vector<std::string>& lines);
 void SetTipText(Memo* text, const std::string& tipText);
 
 // Makes the text memo, at its width, as tall as its wrapped lines, from one
-// to kTipTextMaxLines: no empty parchment under a short tip.
+// to look::kTipTextMaxLines: no empty parchment under a short tip.
 void FitTipText(Memo* text);
 
 // Reads tip `tip` from the library at tipPath; the title goes into `title`

@@ -4,16 +4,16 @@
 
 #include "saver/layout.h"
 #include "sprite/resource_bitmap.h"
+#include "win/wide.h"
 
 namespace lw::win {
 namespace {
 
-constexpr COLORREF kParchment = RGB(0xf3, 0xe5, 0xc0);
-constexpr COLORREF kInk = RGB(0x3d, 0x2a, 0x14);
-constexpr COLORREF kTitleInk = RGB(0x5b, 0x2c, 0x0c);
-constexpr COLORREF kFrame = RGB(0x7a, 0x5a, 0x2e);
-constexpr COLORREF kRule = RGB(0xc8, 0xad, 0x74);
-constexpr const wchar_t* kCredits = L"Linkwise 1.0\nCartoon golf for idle screens\nMade by the Linkwise developers";
+using namespace look;
+
+constexpr COLORREF Ref(Colour c) { return RGB(c.r, c.g, c.b); }
+// From the frame to the text: the padding and the margin.
+constexpr int kInset = kPadding + kMargin;
 
 RECT At(Point p, Size s) { return RECT{p.x, p.y, p.x + s.width, p.y + s.height}; }
 Size Times(Size s, int k) { return {s.width * k, s.height * k}; }
@@ -80,8 +80,8 @@ HFONT ScenePainter::Font(int pixels, bool bold) const {
 }
 
 void ScenePainter::PaintPanel(HDC dc, RECT r, int radius) const {
-  HBRUSH fill = CreateSolidBrush(kParchment);
-  HPEN pen = CreatePen(PS_INSIDEFRAME, 2 * scale_, kFrame);
+  HBRUSH fill = CreateSolidBrush(Ref(kParchment));
+  HPEN pen = CreatePen(PS_INSIDEFRAME, kFrameWidth * scale_, Ref(kFrame));
   HGDIOBJ oldBrush = SelectObject(dc, fill);
   HGDIOBJ oldPen = SelectObject(dc, pen);
   if (radius > 0) {
@@ -102,13 +102,13 @@ void ScenePainter::PaintTitle(HDC dc) const {
   const gfx::Surface& s = title_->Pixels();
   Blit(dc, s, RECT{0, 0, s.Width(), s.Height()}, origin_.x + l.title.x, origin_.y + l.title.y, scale_);
   RECT box = At({origin_.x + l.credits.x, origin_.y + l.credits.y}, credits);
-  PaintPanel(dc, box, 8);
-  HFONT font = Font(13, false);
+  PaintPanel(dc, box, kCornerRadius);
+  HFONT font = Font(kCreditsPixels, false);
   HGDIOBJ old = SelectObject(dc, font);
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, kInk);
-  InflateRect(&box, -6 * scale_, -6 * scale_);
-  DrawTextW(dc, kCredits, -1, &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
+  SetTextColor(dc, Ref(kInk));
+  InflateRect(&box, -kCreditsMargin * scale_, -kCreditsMargin * scale_);
+  DrawTextW(dc, Widen(kCreditsText).c_str(), -1, &box, DT_CENTER | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(dc, old);
   DeleteObject(font);
 }
@@ -128,30 +128,30 @@ void ScenePainter::PaintTip(HDC dc) const {
   RECT local{0, 0, w, h};
   // Square corners: the picture under the panel is not drawn.
   PaintPanel(mem, local, 0);
-  HPEN rule = CreatePen(PS_SOLID, scale_, kRule);
+  HPEN rule = CreatePen(PS_SOLID, kRuleWidth * scale_, Ref(kRule));
   HGDIOBJ oldPen = SelectObject(mem, rule);
   const int ruleY = kTipTitleSize.height * scale_;
-  MoveToEx(mem, 2 * scale_, ruleY, nullptr);
-  LineTo(mem, w - 2 * scale_, ruleY);
+  MoveToEx(mem, kFrameWidth * scale_, ruleY, nullptr);
+  LineTo(mem, w - kFrameWidth * scale_, ruleY);
   SelectObject(mem, oldPen);
   DeleteObject(rule);
   SetBkMode(mem, TRANSPARENT);
 
-  HFONT titleFont = Font(17, true);
+  HFONT titleFont = Font(kTipTitlePixels, true);
   HGDIOBJ oldFont = SelectObject(mem, titleFont);
-  SetTextColor(mem, kTitleInk);
+  SetTextColor(mem, Ref(kTitleInk));
   std::wstring title;
   for (std::size_t i = 0; i < tipTitle_.size(); ++i) title += (i ? L"\n" : L"") + tipTitle_[i];
-  RECT tr{8 * scale_, 4 * scale_, w - 8 * scale_, ruleY};
+  RECT tr{kInset * scale_, 4 * scale_, w - kInset * scale_, ruleY};
   DrawTextW(mem, title.c_str(), -1, &tr, DT_CENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
   SelectObject(mem, oldFont);
   DeleteObject(titleFont);
 
-  HFONT textFont = Font(13, false);
+  HFONT textFont = Font(kTipTextPixels, false);
   SelectObject(mem, textFont);
-  SetTextColor(mem, kInk);
+  SetTextColor(mem, Ref(kInk));
   std::wstring text = tipText_;
-  RECT xr{8 * scale_, ruleY + 3 * scale_, w - 8 * scale_, h - 4 * scale_};
+  RECT xr{kInset * scale_, ruleY + 3 * scale_, w - kInset * scale_, h - 4 * scale_};
   DrawTextW(mem, text.c_str(), -1, &xr, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(mem, oldFont);
   DeleteObject(textFont);

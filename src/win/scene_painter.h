@@ -1,6 +1,7 @@
 // Painting the saver's screens with GDI on an area at a whole-number scale:
 // the title picture with its credits box, the course picture, and the tip
-// panel (title over text, ink on parchment) at the picture's top edge.
+// panel (title over text, ink on parchment) at the picture's top edge, in
+// the look every shell shares (saver/panel_look.h).
 // Pictures go to the device with StretchDIBits, pixel for pixel blocks.
 #pragma once
 #include "win/win32.h"
@@ -10,6 +11,7 @@
 
 #include "platform/gfx/bitmap.h"
 #include "saver/geometry.h"
+#include "saver/panel_look.h"
 
 namespace lw::win {
 
@@ -47,10 +49,5 @@ private:
   std::vector<std::wstring> tipTitle_;
   std::wstring tipText_;
 };
-
-// The memos' sizes at scale 1, as on Linux.
-inline constexpr Size kTipTitleSize{600, 32};
-inline constexpr Size kTipTextSize{600, 104};
-inline constexpr Size kCreditsSize{250, 76};
 
 }  // namespace lw::win
