@@ -7,6 +7,8 @@
 #include <system_error>
 #ifdef _WIN32
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #else
 #include <unistd.h>
 #endif
@@ -90,6 +92,26 @@ fs::path MapDosName(std::string_view name) {
   return fs::path(std::string(name));
 }
 #else
+#ifdef __EMSCRIPTEN__
+// Under Node the program is its script, whose data lies beside it, as on
+// Windows; in a page there is no such directory and the shell names one.
+EM_JS(char*, LwScriptDir, (), {
+  const dir = typeof __dirname === 'string' ? __dirname : '/';
+  return allocateUTF8(dir);
+});
+
+fs::path ProgramDir() {
+  char* dir = LwScriptDir();
+  fs::path p(dir);
+  std::free(dir);
+  return p;
+}
+
+fs::path ProgramDataDir() {
+  if (DataDirOverride()) return *DataDirOverride();
+  return ProgramDir();
+}
+#else
 fs::path ProgramDir() {
   std::error_code ec;
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
@@ -101,6 +123,7 @@ fs::path ProgramDataDir() {
   if (DataDirOverride()) return *DataDirOverride();
   return (ProgramDir().parent_path() / "share" / "linkwise");
 }
+#endif
 
 void SetProgramDataDirOverride(std::optional<fs::path> dir) { DataDirOverride() = std::move(dir); }
 
