@@ -1,0 +1,153 @@
+// The module's entry points for the page's script: start a run, tick it,
+// report a cue's end and the user's input, and read the trace.
+#include <emscripten.h>
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "bitmap_resources.h"
+#include "platform/io/dospath.h"
+#include "platform/io/profile.h"
+#include "platform/runtime.h"
+#include "saver/cue_clock.h"
+#include "saver/cue_file.h"
+#include "saver/input_rules.h"
+#include "saver/saver_run.h"
+#include "saver/scale_rule.h"
+#include "saver/settings_file.h"
+#include "saver/timing.h"
+#include "web/web_shell.h"
+
+namespace {
+
+using namespace lw;
+
+// Where the page puts the tip library and the cues it fetched.
+constexpr const char* kDataDir = "/linkwise";
+
+struct Page {
+  explicit Page(const Settings& s) : settings(s), shell(s.tipPath), run(shell, rng) {}
+  Settings settings;
+  web::WebShell shell;
+  RandomSource rng;
+  SaverRun run;
+  std::ostringstream trace;
+  std::string taken;
+  std::optional<Point> watchFrom;  // the pointer where the input watch began
+  bool watching = false;
+};
+
+std::unique_ptr<Page> page;
+
+// The shell reports what a tick or a notification threw, and the run goes on.
+template <typename F>
+void Guarded(F&& f) {
+  try {
+    f();
+  } catch (...) {
+    page->shell.ReportError(std::current_exception());
+  }
+}
+
+void End() {
+  page->watching = false;
+  page->shell.Cues().Stop();
+  page->run.ReleaseSprites();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* lw_data_dir() { return kDataDir; }
+
+// The settings file the page writes from its form, its storage and its URL.
+EMSCRIPTEN_KEEPALIVE const char* lw_settings_path() {
+  static std::string path;
+  path = ProfilePath("PARVISTA.INI").string();
+  return path.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE int lw_tick_ms() { return static_cast<int>(kTickInterval.count()); }
+
+// A fresh activation with the settings file's values; seed < 0 takes the clock's.
+EMSCRIPTEN_KEEPALIVE void lw_start(double seed, int trace, int audible) {
+  static const bool registered = (res::RegisterBitmaps(), true);
+  (void)registered;
+  SetProgramDataDirOverride(std::filesystem::path(kDataDir));
+  if (page) End();
+  page.reset();
+  page = std::make_unique<Page>(ReadSettings());
+  page->shell.Cues().SetAudible(audible != 0);
+  if (trace) {
+    const CueClock cues([](std::string_view cue) { return ResolveDosName(CueFileName(page->settings.tipPath, cue)).string(); },
+                        HeaderCueOrder());
+    page->run.TraceTo(&page->trace, cues.HeaderTicks());
+  }
+  std::optional<uint32_t> fixed;
+  if (seed >= 0) fixed = static_cast<uint32_t>(seed);
+  Guarded([&] { page->run.Activate(page->settings, fixed); });
+}
+
+EMSCRIPTEN_KEEPALIVE int lw_tick() {
+  if (!page || !page->run.SpritesAlive()) return 0;
+  Guarded([] { page->run.Tick(); });
+  return static_cast<int>(page->run.TickNumber());
+}
+
+EMSCRIPTEN_KEEPALIVE void lw_cue_ended(int id) {
+  if (page && page->shell.Cues().Ended(id)) Guarded([] { page->run.Notify(); });
+}
+
+EMSCRIPTEN_KEEPALIVE void lw_set_audible(int audible) {
+  if (page) page->shell.Cues().SetAudible(audible != 0);
+}
+
+// The input watch runs while the saver is full screen, from the pointer's
+// position then (physical screen pixels; known 0 when the page has seen none).
+EMSCRIPTEN_KEEPALIVE void lw_watch(int on, int known, int x, int y) {
+  if (!page) return;
+  page->watching = on != 0;
+  page->watchFrom.reset();
+  if (known) page->watchFrom = Point{x, y};
+}
+
+// A pointer position in physical screen pixels; 1 when it ended the saver.
+EMSCRIPTEN_KEEPALIVE int lw_input_move(int x, int y) {
+  if (!page || !page->watching) return 0;
+  if (!page->watchFrom) {  // the first position the page learns
+    page->watchFrom = Point{x, y};
+    return 0;
+  }
+  if (!MouseMoveEndsSaver(*page->watchFrom, Point{x, y})) return 0;
+  End();
+  return 1;
+}
+
+// kind: 0 an ordinary key, 1 the Alt key itself, 2 F10.
+EMSCRIPTEN_KEEPALIVE int lw_input_key(int kind, int altHeld) {
+  if (!page || !page->watching) return 0;
+  const KeyKind k = kind == 1 ? KeyKind::Alt : kind == 2 ? KeyKind::F10 : KeyKind::Ordinary;
+  if (!KeyEndsSaver(k, altHeld != 0)) return 0;
+  End();
+  return 1;
+}
+
+EMSCRIPTEN_KEEPALIVE int lw_running() { return page && page->run.SpritesAlive() ? 1 : 0; }
+
+// The whole-number scale for a screen of this many physical pixels.
+EMSCRIPTEN_KEEPALIVE int lw_scale(int width, int height) {
+  return ScreenScale(Size{width, height}, page ? page->settings.scale : 0);
+}
+
+// The trace lines written since the last call.
+EMSCRIPTEN_KEEPALIVE const char* lw_trace_take() {
+  if (!page) return "";
+  page->taken = page->trace.str();
+  page->trace.str({});
+  return page->taken.c_str();
+}
+
+}  // extern "C"

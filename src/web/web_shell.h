@@ -1,0 +1,47 @@
+// The saver's shell in a web page: the changed rectangles go to the page's
+// canvas as RGBA, the tip to its panel, errors to its box, cues to Web Audio.
+// The page cannot hold its thread, so what the other shells wait for it
+// holds itself: the title for its time, each iris step for its step time.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "saver/saver_shell.h"
+#include "web/web_cues.h"
+
+namespace lw::web {
+
+class WebShell : public SaverShell {
+public:
+  explicit WebShell(std::string tipPath) : cues_(std::move(tipPath)) {}
+
+  WebCues& Cues() { return cues_; }
+
+  bool ShowTitleScreen(int seconds) override;
+  void ShowCourse() override;
+  void ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) override;
+  void Sleep(std::chrono::milliseconds step) override;
+  void PlayCue(std::string_view name) override { cues_.Play(name); }
+  void ShowTipTitle(const std::vector<std::string>& lines) override;
+  void ShowTipText(const std::string& text) override;
+  void ReportError(std::exception_ptr error) override;
+  // The clock stands at the title's end until the title has gone, as the
+  // other shells' clocks do while they wait.
+  int64_t NowMs() override;
+
+private:
+  // The rectangle's pixels as RGBA in rgba_; false when it lies outside.
+  bool ToRgba(const gfx::Bitmap& picture, gfx::Rect& r);
+
+  WebCues cues_;
+  std::vector<uint8_t> rgba_;
+  std::string title_;
+  int64_t titleEndMs_ = 0;
+  bool wholeNext_ = true;  // the canvas holds the title, not the course
+};
+
+// The text the box shows for an error, as in every shell.
+std::string ErrorText(std::exception_ptr error);
+
+}  // namespace lw::web
