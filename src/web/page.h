@@ -14,11 +14,15 @@ void lw_page_course();
 // The tip's title lines (joined by LF) and its text, UTF-8.
 void lw_page_tip(const char* title, const char* text);
 void lw_page_error(const char* text);
-// Plays 16-bit samples as cue `id`; 0 when the browser has no Web Audio.
-int lw_page_play(int id, const int16_t* samples, int frames, int channels, int rate);
+// Web Audio: 0 from open when the browser has none.
+int lw_page_audio_open();
+void lw_page_audio_close();
+// Plays interleaved 16-bit samples as playback `id` and reports its end;
+// 0 when it cannot be heard (before the first click).
+int lw_page_play(double id, const int16_t* samples, int frames, int channels, int rate);
 void lw_page_stop();
-// Reports cue `id` as ended after `ms` (a cue that cannot be heard).
-void lw_page_cue_timer(int id, int ms);
+// Wakes the cue rules once after `ms`, replacing the earlier request; < 0 cancels it.
+void lw_page_wake(double ms);
 // Milliseconds on the page's monotonic clock.
 double lw_page_now();
 }

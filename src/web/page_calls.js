@@ -15,6 +15,8 @@ mergeInto(LibraryManager.library, {
     return Module.page.play(id, HEAP16.subarray(samples >> 1, (samples >> 1) + frames * channels), frames, channels, rate) ? 1 : 0;
   },
   lw_page_stop: function () { Module.page.stop(); },
-  lw_page_cue_timer: function (id, ms) { Module.page.cueTimer(id, ms); },
+  lw_page_audio_open: function () { return Module.page.audioOpen() ? 1 : 0; },
+  lw_page_audio_close: function () { Module.page.audioClose(); },
+  lw_page_wake: function (ms) { Module.page.wake(ms); },
   lw_page_now: function () { return performance.now(); },
 });

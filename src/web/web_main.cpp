@@ -53,7 +53,7 @@ void Guarded(F&& f) {
 
 void End() {
   page->watching = false;
-  page->shell.Cues().Stop();
+  page->shell.Cues().Close();
   page->run.ReleaseSprites();
 }
 
@@ -73,14 +73,13 @@ EMSCRIPTEN_KEEPALIVE const char* lw_settings_path() {
 EMSCRIPTEN_KEEPALIVE int lw_tick_ms() { return static_cast<int>(kTickInterval.count()); }
 
 // A fresh activation with the settings file's values; seed < 0 takes the clock's.
-EMSCRIPTEN_KEEPALIVE void lw_start(double seed, int trace, int audible) {
+EMSCRIPTEN_KEEPALIVE void lw_start(double seed, int trace) {
   static const bool registered = (res::RegisterBitmaps(), true);
   (void)registered;
   SetProgramDataDirOverride(std::filesystem::path(kDataDir));
   if (page) End();
   page.reset();
   page = std::make_unique<Page>(ReadSettings());
-  page->shell.Cues().SetAudible(audible != 0);
   if (trace) {
     const CueClock cues([](std::string_view cue) { return ResolveDosName(CueFileName(page->settings.tipPath, cue)).string(); },
                         HeaderCueOrder());
@@ -97,12 +96,13 @@ EMSCRIPTEN_KEEPALIVE int lw_tick() {
   return static_cast<int>(page->run.TickNumber());
 }
 
-EMSCRIPTEN_KEEPALIVE void lw_cue_ended(int id) {
-  if (page && page->shell.Cues().Ended(id)) Guarded([] { page->run.Notify(); });
+// The page hands these over between ticks, never during one.
+EMSCRIPTEN_KEEPALIVE void lw_cue_ended(double id) {
+  if (page && page->shell.Cues().Ended(static_cast<uint64_t>(id))) Guarded([] { page->run.Notify(); });
 }
 
-EMSCRIPTEN_KEEPALIVE void lw_set_audible(int audible) {
-  if (page) page->shell.Cues().SetAudible(audible != 0);
+EMSCRIPTEN_KEEPALIVE void lw_cue_wake() {
+  if (page && page->shell.Cues().Wake()) Guarded([] { page->run.Notify(); });
 }
 
 // The input watch runs while the saver is full screen, from the pointer's

@@ -8,21 +8,22 @@
 #include <vector>
 
 #include "saver/saver_shell.h"
-#include "web/web_cues.h"
+#include "saver/cue_rules.h"
+#include "web/web_audio_device.h"
 
 namespace lw::web {
 
 class WebShell : public SaverShell {
 public:
-  explicit WebShell(std::string tipPath) : cues_(std::move(tipPath)) {}
+  explicit WebShell(std::string tipPath) : cues_(audio_, std::move(tipPath)) {}
 
-  WebCues& Cues() { return cues_; }
+  CueRules& Cues() { return cues_; }
 
   bool ShowTitleScreen(int seconds) override;
   void ShowCourse() override;
   void ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::span<const gfx::Rect> changed) override;
   void Sleep(std::chrono::milliseconds step) override;
-  void PlayCue(std::string_view name) override { cues_.Play(name); }
+  void PlayCue(std::string_view name) override { cues_.PlayCue(name); }
   void ShowTipTitle(const std::vector<std::string>& lines) override;
   void ShowTipText(const std::string& text) override;
   void ReportError(std::exception_ptr error) override;
@@ -34,7 +35,8 @@ private:
   // The rectangle's pixels as RGBA in rgba_; false when it lies outside.
   bool ToRgba(const gfx::Bitmap& picture, gfx::Rect& r);
 
-  WebCues cues_;
+  WebAudioDevice audio_;
+  CueRules cues_;
   std::vector<uint8_t> rgba_;
   std::string title_;
   int64_t titleEndMs_ = 0;

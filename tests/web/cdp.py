@@ -113,8 +113,11 @@ class Browser:
     def wait_for(self, expression, seconds, what):
         end = time.monotonic() + seconds
         while time.monotonic() < end:
-            if self.eval(expression):
-                return
+            try:
+                if self.eval(expression):
+                    return
+            except RuntimeError:
+                pass  # the page is not there yet
             time.sleep(0.1)
         raise TimeoutError("timed out after %d s waiting for %s" % (seconds, what))
 

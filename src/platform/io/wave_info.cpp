@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <sstream>
 
 namespace lw {
 namespace {
@@ -9,7 +10,7 @@ uint32_t Le32(const unsigned char* p) { return p[0] | (p[1] << 8) | (p[2] << 16)
 uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
 
 // Walks the chunks up to the data chunk; with `samples`, reads its bytes too.
-std::optional<WaveFormat> Walk(std::ifstream& f, std::vector<char>* samples) {
+std::optional<WaveFormat> Walk(std::istream& f, std::vector<char>* samples) {
   if (!f) return std::nullopt;
   unsigned char riff[12];
   if (!f.read(reinterpret_cast<char*>(riff), 12)) return std::nullopt;
@@ -55,6 +56,14 @@ std::optional<WaveFormat> Walk(std::ifstream& f, std::vector<char>* samples) {
   return std::nullopt;
 }
 
+std::optional<Wave> ReadFrom(std::istream& f) {
+  Wave wave;
+  const auto format = Walk(f, &wave.samples);
+  if (!format) return std::nullopt;
+  wave.format = *format;
+  return wave;
+}
+
 }  // namespace
 
 std::optional<WaveFormat> ReadWaveFormat(const std::string& path) {
@@ -64,11 +73,12 @@ std::optional<WaveFormat> ReadWaveFormat(const std::string& path) {
 
 std::optional<Wave> ReadWave(const std::filesystem::path& path) {
   std::ifstream f(path, std::ios::binary);
-  Wave wave;
-  const auto format = Walk(f, &wave.samples);
-  if (!format) return std::nullopt;
-  wave.format = *format;
-  return wave;
+  return ReadFrom(f);
+}
+
+std::optional<Wave> ParseWave(std::string_view bytes) {
+  std::istringstream in{std::string(bytes), std::ios::binary};
+  return ReadFrom(in);
 }
 
 std::optional<double> WaveDurationMs(const WaveFormat& w) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lw {
@@ -28,6 +29,8 @@ struct Wave {
 std::optional<WaveFormat> ReadWaveFormat(const std::string& path);
 // The same, and the samples of the data chunk.
 std::optional<Wave> ReadWave(const std::filesystem::path& path);
+// The same from a whole file's bytes.
+std::optional<Wave> ParseWave(std::string_view bytes);
 // The playing time in milliseconds, or nullopt when the file cannot be read.
 std::optional<double> WaveDurationMs(const std::string& path);
 std::optional<double> WaveDurationMs(const WaveFormat& format);

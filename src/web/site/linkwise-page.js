@@ -23,6 +23,8 @@
   let nextAt = 0;          // when it is due
   let ops = null;          // a tick's pictures and holds, while an iris holds the canvas
   let ends = [];           // cues that ended, handed over before the next tick
+  let woken = false;       // the cue rules asked to be woken, likewise
+  let wakeTimer = null;
   let audio = null;
   let playing = null;
   let audible = false;
@@ -102,7 +104,15 @@
       source.onended = null;
       source.stop();
     },
-    cueTimer(id, ms) { setTimeout(() => ends.push(id), ms); },
+    audioOpen() {
+      if (audio) { audio.resume(); return true; }
+      return Boolean(window.AudioContext || window.webkitAudioContext);
+    },
+    audioClose() { if (audio) audio.suspend(); },
+    wake(ms) {
+      clearTimeout(wakeTimer);
+      wakeTimer = ms < 0 ? null : setTimeout(() => { wakeTimer = null; woken = true; }, ms);
+    },
   };
   let pendingCourse = false;
 
@@ -139,6 +149,7 @@
       $('tip').hidden = false;
     }
     for (const id of ends.splice(0)) M._lw_cue_ended(id);
+    if (woken) { woken = false; M._lw_cue_wake(); }
     const n = M._lw_tick();
     takeTrace();
     const held = ops;
@@ -163,11 +174,13 @@
     if (timer !== null) { clearTimeout(timer); timer = null; }
     ops = null;
     ends = [];
+    woken = false;
+    clearTimeout(wakeTimer);
     pendingCourse = false;
     exposed.ended = false;
     writeSettings();
     const seed = params.has('seed') ? Number(params.get('seed')) : -1;
-    M._lw_start(Number.isInteger(seed) && seed >= 0 ? seed : -1, params.get('trace') === '1' ? 1 : 0, audible ? 1 : 0);
+    M._lw_start(Number.isInteger(seed) && seed >= 0 ? seed : -1, params.get('trace') === '1' ? 1 : 0);
     takeTrace();
     schedule();
   }
@@ -197,7 +210,6 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     try { audio = Context ? new Context() : null; } catch (e) { audio = null; }
     if (audio && audio.state === 'suspended') audio.resume();
-    if (M) M._lw_set_audible(1);
   }, { capture: true });
 
   function endSaver() {

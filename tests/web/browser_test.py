@@ -1,0 +1,202 @@
+#!/usr/bin/env python3
+"""The page in a headless chromium, served on 127.0.0.1:
+
+  browser_test.py SITE LINKWISE_SIM TIPS_SOURCE_DIR
+
+- with ?seed=1 the canvas after a few ticks equals linkwise-sim's frames;
+- the tip panel shows a tip of the library;
+- the console shows no errors;
+- in full screen a 4-pixel move leaves the saver running and a key ends it;
+- without the tip library the error box shows the error and the scene moves.
+"""
+import base64
+import glob
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+FRAME_TICKS = (15, 30, 60)
+
+
+def read_png_rgb(path):
+    """The RGB bytes of an 8-bit RGB or RGBA PNG without interlace (what the scene driver writes)."""
+    with open(path, "rb") as f:
+        data = f.read()
+    assert data[:8] == b"\x89PNG\r\n\x1a\n", path
+    pos, idat, width, height, channels = 8, b"", 0, 0, 0
+    while pos < len(data):
+        size, kind = struct.unpack(">I4s", data[pos:pos + 8])
+        body = data[pos + 8:pos + 8 + size]
+        pos += 12 + size
+        if kind == b"IHDR":
+            width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", body)
+            assert depth == 8 and colour in (2, 6) and interlace == 0, "unexpected PNG form in " + path
+            channels = 3 if colour == 2 else 4
+        elif kind == b"IDAT":
+            idat += body
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    out = bytearray()
+    prev = bytearray(stride)
+    for y in range(height):
+        kind = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            a = line[i - channels] if i >= channels else 0
+            b = prev[i]
+            c = prev[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + a) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + b) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + ((a + b) >> 1)) & 0xFF
+            elif kind == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 0xFF
+        prev = line
+        for x in range(width):
+            out += line[x * channels:x * channels + 3]
+    return width, height, bytes(out)
+
+
+# Keeps the canvas's RGB at the ticks asked for, once each tick's pictures are shown.
+CAPTURE = """
+window.linkwiseFrames = {};
+window.linkwiseTickShown = (n) => {
+  if (![%s].includes(n)) return;
+  const c = document.getElementById('scene');
+  const rgba = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+  const rgb = new Uint8Array(c.width * c.height * 3);
+  for (let i = 0, j = 0; i < rgba.length; i += 4) { rgb[j++] = rgba[i]; rgb[j++] = rgba[i + 1]; rgb[j++] = rgba[i + 2]; }
+  let s = '';
+  for (let i = 0; i < rgb.length; i += 0x8000) s += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+  window.linkwiseFrames[n] = btoa(s);
+};
+""" % ", ".join(str(t) for t in FRAME_TICKS)
+
+
+def library_titles(tips_dir):
+    """Every tip title of the source files: the first line of each block."""
+    titles = set()
+    for path in sorted(glob.glob(os.path.join(tips_dir, "*.txt"))):
+        with open(path, encoding="utf-8") as f:
+            lines = [l.rstrip("\n") for l in f if not l.startswith("#")]
+        block_start = True
+        for line in lines:
+            if not line.strip():
+                block_start = True
+            elif block_start:
+                titles.add(line.strip())
+                block_start = False
+    return titles
+
+
+class Failure(Exception):
+    pass
+
+
+def check(ok, what):
+    if not ok:
+        raise Failure(what)
+    print("ok: " + what)
+
+
+def same_scene(browser, url, sim, tmp, titles):
+    frames_dir = os.path.join(tmp, "frames")
+    subprocess.run([sim, "--seed", "1", "--ticks", str(max(FRAME_TICKS)), "--png-every", "15", frames_dir],
+                   check=True, stdout=subprocess.DEVNULL)
+    browser.call("Page.addScriptToEvaluateOnNewDocument", source=CAPTURE)
+    browser.navigate(url + "index.html?seed=1&trace=1")
+    browser.wait_for("window.linkwiseFrames && Object.keys(window.linkwiseFrames).length === %d" % len(FRAME_TICKS),
+                     60, "the page's frames at ticks %s" % (FRAME_TICKS,))
+    for n in FRAME_TICKS:
+        _, _, want = read_png_rgb(os.path.join(frames_dir, "frame-%06d.png" % n))
+        got = base64.b64decode(browser.eval("window.linkwiseFrames[%d]" % n))
+        differ = sum(1 for i in range(0, len(want), 3) if want[i:i + 3] != got[i:i + 3]) if got != want else 0
+        check(len(got) == len(want) and differ == 0,
+              "tick %d: the canvas equals linkwise-sim's frame (%d pixels differ)" % (n, differ))
+    header = browser.eval("linkwise.trace[0]")
+    check('"seed":1,' in header, "the trace's header has seed 1")
+    title = browser.eval("document.getElementById('tip-title').textContent")
+    text = browser.eval("document.getElementById('tip-text').textContent")
+    visible = browser.eval("!document.getElementById('tip').hidden")
+    check(visible and title in titles and len(text) >= 150, "the tip panel shows a tip of the library: " + title)
+    errors = browser.errors()
+    check(not errors, "the console shows no errors %s" % (errors or ""))
+
+
+def full_screen_key(browser):
+    x, y = browser.click("#fullscreen")
+    browser.wait_for("document.fullscreenElement !== null", 10, "full screen")
+    tick = browser.eval("linkwise.tick")
+    browser.move(x + 4, y + 4)
+    browser.wait_for("linkwise.tick >= %d" % (tick + 3), 10, "ticks in full screen")
+    check(not browser.eval("linkwise.ended"), "in full screen a 4-pixel move leaves the saver running")
+    browser.key("a", "KeyA", 65)
+    browser.wait_for("linkwise.ended && document.fullscreenElement === null", 10, "the key to end the saver")
+    tick = browser.eval("linkwise.tick")
+    time.sleep(0.5)
+    check(browser.eval("linkwise.tick") == tick, "in full screen a key ends the run and leaves full screen")
+    errors = browser.errors()
+    check(not errors, "the console shows no errors in full screen %s" % (errors or ""))
+
+
+def missing_library(browser, site, tmp):
+    bare = os.path.join(tmp, "no-tips")
+    shutil.copytree(site, bare)
+    for name in ("TIPS.DAT", "TIPTITLE.PTR", "TIPTEXT.PTR"):
+        os.remove(os.path.join(bare, name))
+    server = cdp.Server(bare)
+    try:
+        browser.call("Page.addScriptToEvaluateOnNewDocument", source="window.linkwiseTickShown = null;")
+        browser.navigate(server.url + "index.html?seed=1")
+        browser.wait_for("!document.getElementById('error').hidden", 30, "the error box")
+        text = browser.eval("document.getElementById('error-text').textContent")
+        check("TIPTITLE.PTR" in text, "the error box names the missing tip file: " + text)
+        logged = [e for e in browser.errors() if e.startswith("linkwise: ")]
+        check(logged == ["linkwise: " + text], "the console has the box's text")
+        browser.wait_for("linkwise.tick >= 5", 30, "the scene's first ticks")
+        before = browser.eval("document.getElementById('scene').toDataURL()")
+        browser.wait_for("linkwise.tick >= 25", 30, "more ticks")
+        after = browser.eval("document.getElementById('scene').toDataURL()")
+        check(before != after, "without the tip library the scene moves on")
+    finally:
+        server.close()
+
+
+def main():
+    site, sim, tips_dir = sys.argv[1:4]
+    chromium = cdp.find_chromium()
+    if not chromium:
+        print("skipped: no chromium")
+        return 0
+    tmp = tempfile.mkdtemp(prefix="lw-web-")
+    server = cdp.Server(site)
+    browser = cdp.Browser(chromium)
+    try:
+        same_scene(browser, server.url, sim, tmp, library_titles(tips_dir))
+        full_screen_key(browser)
+        missing_library(browser, site, tmp)
+    except (Failure, TimeoutError) as e:
+        print("FAILED: %s" % e)
+        return 1
+    finally:
+        browser.close()
+        server.close()
+        shutil.rmtree(tmp, ignore_errors=True)
+    print("browser tests passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
