@@ -5,7 +5,7 @@ DESTDIR  ?=
 JOBS     ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-fast install package windows clean bench-cpu
+.PHONY: all deps configure build run test test-fast install package windows web clean bench-cpu bench-web
 
 all: build
 
@@ -47,5 +47,14 @@ windows:
 	@scripts/deps.sh windows
 	@scripts/windows.sh build
 
+# The page's site in build-web/site/ and linkwise-sim.js for Node (emscripten).
+web:
+	@scripts/deps.sh web
+	@scripts/web.sh build
+
+# The page's script time per tick in headless chromium.
+bench-web: web
+	@bench/bench_web.sh
+
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz build-core build-win
+	rm -rf $(BUILD) build-asan build-fuzz build-core build-win build-web

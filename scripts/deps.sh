@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# deps.sh [run|test|core|windows]: installs the Debian packages one command needs.
+# deps.sh [run|test|core|windows|web]: installs the Debian packages one command needs.
 #   run  (the default): what building and running the saver need;
 #   test: that, and what the tests add (clang and its sanitizer runtime for
 #         the fuzz targets, Xvfb, PulseAudio, the benchmark library, ...);
 #   core: only the compiler, CMake and GoogleTest, for a build without Qt;
 #   windows: what building runs plus the Windows cross build and its tests
 #         (mingw-w64, GoogleTest's sources, 64-bit Wine, zip, Xvfb, xdotool;
-#         64-bit Wine alone runs the 64-bit programs, so no i386 architecture).
+#         64-bit Wine alone runs the 64-bit programs, so no i386 architecture);
+#   web: what building runs plus emscripten and the Node modules its
+#         optimizer needs, for the page and linkwise-sim.js.
+# test also brings emscripten and chromium for the web build's tests.
 # As root it installs what is missing; otherwise it prints the one apt-get
 # line and fails.
 set -euo pipefail
@@ -26,6 +29,7 @@ TEST=(
   xvfb xauth x11-utils
   pulseaudio pulseaudio-utils
   dpkg-dev file
+  emscripten node-acorn chromium
 )
 WINDOWS=(
   "${RUN[@]}"
@@ -33,12 +37,17 @@ WINDOWS=(
   wine wine64 zip
   xvfb xauth xdotool
 )
+WEB=(
+  "${RUN[@]}"
+  emscripten node-acorn
+)
 case "${1:-run}" in
   run) PKGS=("${RUN[@]}") ;;
   test) PKGS=("${TEST[@]}") ;;
   core) PKGS=("${CORE[@]}") ;;
   windows) PKGS=("${WINDOWS[@]}") ;;
-  *) echo "usage: $0 [run|test|core|windows]" >&2; exit 2 ;;
+  web) PKGS=("${WEB[@]}") ;;
+  *) echo "usage: $0 [run|test|core|windows|web]" >&2; exit 2 ;;
 esac
 missing=()
 for p in "${PKGS[@]}"; do
