@@ -26,6 +26,11 @@ void ErrorBoxes::Show(const std::string& text, std::function<void()> box) {
   }
   log_(text);
   open_ = true;
+  openText_ = text;
+  if (returnsAtOnce_) {
+    box();
+    return;
+  }
   // A box that throws still closes; the boxes after it are dropped with it.
   struct Closed {
     ErrorBoxes& b;
@@ -35,7 +40,6 @@ void ErrorBoxes::Show(const std::string& text, std::function<void()> box) {
       b.waiting_.clear();
     }
   } closed{*this};
-  openText_ = text;
   box();
   while (!waiting_.empty() && !closed_) {
     Waiting next = std::move(waiting_.front());
@@ -43,6 +47,20 @@ void ErrorBoxes::Show(const std::string& text, std::function<void()> box) {
     openText_ = next.text;
     next.box();
   }
+}
+
+void ErrorBoxes::BoxClosed() {
+  if (!open_) return;
+  if (waiting_.empty() || closed_) {
+    open_ = false;
+    openText_.clear();
+    waiting_.clear();
+    return;
+  }
+  Waiting next = std::move(waiting_.front());
+  waiting_.pop_front();
+  openText_ = next.text;
+  next.box();
 }
 
 void ErrorBoxes::CloseForGood() {

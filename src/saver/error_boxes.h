@@ -36,6 +36,12 @@ public:
   void CloseForGood();
   bool Open() const { return open_; }
 
+  // For a shell whose box does not hold the thread (a web page): each box
+  // opens and returns at once, and the shell calls BoxClosed when the user
+  // has closed it; the rules above hold all the same.
+  void BoxesReturnAtOnce() { returnsAtOnce_ = true; }
+  void BoxClosed();
+
 private:
   struct Waiting {
     std::string text;
@@ -45,6 +51,7 @@ private:
   Log log_;
   bool open_ = false;
   bool closed_ = false;
+  bool returnsAtOnce_ = false;
   std::string openText_;
   std::deque<Waiting> waiting_;
 };

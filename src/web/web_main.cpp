@@ -18,6 +18,7 @@
 #include "saver/scale_rule.h"
 #include "saver/settings_file.h"
 #include "saver/timing.h"
+#include "web/page.h"
 #include "web/web_shell.h"
 
 namespace {
@@ -27,8 +28,16 @@ using namespace lw;
 // Where the page puts the tip library and the cues it fetched.
 constexpr const char* kDataDir = "/linkwise";
 
+// The page's error box, one at a time; each text also goes to the console.
+ErrorBoxes& Boxes() {
+  static ErrorBoxes boxes([](const std::string& text) { lw_page_error(text.c_str()); });
+  static const bool once = (boxes.BoxesReturnAtOnce(), true);
+  (void)once;
+  return boxes;
+}
+
 struct Page {
-  explicit Page(const Settings& s) : settings(s), shell(s.tipPath), run(shell, rng) {}
+  explicit Page(const Settings& s) : settings(s), shell(s.tipPath, Boxes()), run(shell, rng) {}
   Settings settings;
   web::WebShell shell;
   RandomSource rng;
@@ -40,16 +49,6 @@ struct Page {
 };
 
 std::unique_ptr<Page> page;
-
-// The shell reports what a tick or a notification threw, and the run goes on.
-template <typename F>
-void Guarded(F&& f) {
-  try {
-    f();
-  } catch (...) {
-    page->shell.ReportError(std::current_exception());
-  }
-}
 
 void End() {
   page->watching = false;
@@ -87,22 +86,22 @@ EMSCRIPTEN_KEEPALIVE void lw_start(double seed, int trace) {
   }
   std::optional<uint32_t> fixed;
   if (seed >= 0) fixed = static_cast<uint32_t>(seed);
-  Guarded([&] { page->run.Activate(page->settings, fixed); });
+  page->run.Activate(page->settings, fixed);
 }
 
 EMSCRIPTEN_KEEPALIVE int lw_tick() {
   if (!page || !page->run.SpritesAlive()) return 0;
-  Guarded([] { page->run.Tick(); });
+  page->run.Tick();
   return static_cast<int>(page->run.TickNumber());
 }
 
 // The page hands these over between ticks, never during one.
 EMSCRIPTEN_KEEPALIVE void lw_cue_ended(double id) {
-  if (page && page->shell.Cues().Ended(static_cast<uint64_t>(id))) Guarded([] { page->run.Notify(); });
+  if (page && page->shell.Cues().Ended(static_cast<uint64_t>(id))) page->run.Notify();
 }
 
 EMSCRIPTEN_KEEPALIVE void lw_cue_wake() {
-  if (page && page->shell.Cues().Wake()) Guarded([] { page->run.Notify(); });
+  if (page && page->shell.Cues().Wake()) page->run.Notify();
 }
 
 // The input watch runs while the saver is full screen, from the pointer's
@@ -134,6 +133,9 @@ EMSCRIPTEN_KEEPALIVE int lw_input_key(int kind, int altHeld) {
   End();
   return 1;
 }
+
+// The user closed the error box.
+EMSCRIPTEN_KEEPALIVE void lw_error_closed() { Boxes().BoxClosed(); }
 
 EMSCRIPTEN_KEEPALIVE int lw_running() { return page && page->run.SpritesAlive() ? 1 : 0; }
 

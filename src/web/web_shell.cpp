@@ -1,7 +1,6 @@
 #include "web/web_shell.h"
 
 #include <algorithm>
-#include <exception>
 #include <memory>
 
 #include "platform/gfx/bitmap.h"
@@ -11,16 +10,6 @@
 #include "web/page.h"
 
 namespace lw::web {
-
-std::string ErrorText(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return "unknown error";
-  }
-}
 
 bool WebShell::ToRgba(const gfx::Bitmap& picture, gfx::Rect& r) {
   const gfx::Surface& s = picture.Pixels();
@@ -80,8 +69,6 @@ void WebShell::ShowTipTitle(const std::vector<std::string>& lines) {
 }
 
 void WebShell::ShowTipText(const std::string& text) { lw_page_tip(title_.c_str(), text.c_str()); }
-
-void WebShell::ReportError(std::exception_ptr error) { lw_page_error(ErrorText(error).c_str()); }
 
 int64_t WebShell::NowMs() { return std::max(static_cast<int64_t>(lw_page_now()), titleEndMs_); }
 

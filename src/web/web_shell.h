@@ -9,13 +9,14 @@
 
 #include "saver/saver_shell.h"
 #include "saver/cue_rules.h"
+#include "saver/error_boxes.h"
 #include "web/web_audio_device.h"
 
 namespace lw::web {
 
 class WebShell : public SaverShell {
 public:
-  explicit WebShell(std::string tipPath) : cues_(audio_, std::move(tipPath)) {}
+  WebShell(std::string tipPath, ErrorReport& errors) : cues_(audio_, std::move(tipPath)), errors_(errors) {}
 
   CueRules& Cues() { return cues_; }
 
@@ -26,7 +27,7 @@ public:
   void PlayCue(std::string_view name) override { cues_.PlayCue(name); }
   void ShowTipTitle(const std::vector<std::string>& lines) override;
   void ShowTipText(const std::string& text) override;
-  void ReportError(std::exception_ptr error) override;
+  void ReportError(const std::string& text) override { errors_.Report(text); }
   // The clock stands at the title's end until the title has gone, as the
   // other shells' clocks do while they wait.
   int64_t NowMs() override;
@@ -37,13 +38,11 @@ private:
 
   WebAudioDevice audio_;
   CueRules cues_;
+  ErrorReport& errors_;
   std::vector<uint8_t> rgba_;
   std::string title_;
   int64_t titleEndMs_ = 0;
   bool wholeNext_ = true;  // the canvas holds the title, not the course
 };
-
-// The text the box shows for an error, as in every shell.
-std::string ErrorText(std::exception_ptr error);
 
 }  // namespace lw::web

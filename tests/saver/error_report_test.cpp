@@ -97,6 +97,21 @@ TEST(ErrorBoxes, EachBoxMayBeItsOwn) {
   EXPECT_TRUE(f.shown.empty());
 }
 
+TEST(ErrorBoxes, BoxesThatReturnAtOnceWaitForTheirClose) {
+  BoxesFixture f;
+  f.boxes.BoxesReturnAtOnce();
+  for (const char* t : {"PIPE.", "PIPE.", "SUB.", "PIPE.", "SUB."}) f.boxes.Report(t);
+  EXPECT_EQ(f.shown, std::vector<std::string>{"PIPE."});
+  EXPECT_TRUE(f.boxes.Open());
+  f.boxes.BoxClosed();
+  EXPECT_EQ(f.shown, (std::vector<std::string>{"PIPE.", "SUB."}));
+  f.boxes.BoxClosed();
+  EXPECT_FALSE(f.boxes.Open());
+  EXPECT_EQ(f.logged, f.shown);
+  f.boxes.Report("PIPE.");  // shown again once no box is open
+  EXPECT_EQ(f.shown.size(), 3u);
+}
+
 TEST(LoggedOnce, LogsEachDistinctTextOnce) {
   std::vector<std::string> logged;
   LoggedOnce log([&](const std::string& t) { logged.push_back(t); });

@@ -30,7 +30,6 @@
   let audible = false;
   let watching = false;
   let pointer = null;      // the pointer's last position, physical screen pixels
-  const errorQueue = [];
 
   // Settings: the URL first, then what the form stored, then the defaults.
   // A value is one line of plain text; the module's settings reader decides what it means.
@@ -77,10 +76,9 @@
       $('tip-text').textContent = text.replace(/\r\n/g, '\n');
     },
     error(text) {
-      console.error('linkwise: ' + text);
       exposed.errors.push(text);
-      errorQueue.push(text);
-      if ($('error').hidden) nextError();
+      $('error-text').textContent = text;
+      $('error').hidden = false;
     },
     play(id, samples, frames, channels, rate) {
       if (!audio) return false;
@@ -116,13 +114,11 @@
   };
   let pendingCourse = false;
 
-  function nextError() {
-    const text = errorQueue.shift();
-    if (text === undefined) { $('error').hidden = true; return; }
-    $('error-text').textContent = text;
-    $('error').hidden = false;
-  }
-  $('error-ok').addEventListener('click', nextError);
+  // The module decides which box comes next.
+  $('error-ok').addEventListener('click', () => {
+    $('error').hidden = true;
+    if (M) M._lw_error_closed();
+  });
 
   function takeTrace() {
     if (params.get('trace') !== '1') return;
@@ -268,7 +264,8 @@
     }));
   }
 
-  createLinkwise({ page }).then(async (module) => {
+  // What the module writes to standard error ("linkwise: <text>") is the console's error.
+  createLinkwise({ page, printErr: (text) => console.error(text) }).then(async (module) => {
     M = module;
     fit();
     await fetchData(M.UTF8ToString(M._lw_data_dir()));
