@@ -18,7 +18,9 @@
 #include "saver/scale_rule.h"
 #include "saver/settings_file.h"
 #include "saver/timing.h"
+#include "saver/panel_look.h"
 #include "web/page.h"
+#include "web/panel_css.h"
 #include "web/web_shell.h"
 
 namespace {
@@ -68,6 +70,13 @@ EMSCRIPTEN_KEEPALIVE const char* lw_settings_path() {
   path = ProfilePath("PARVISTA.INI").string();
   return path.c_str();
 }
+
+// The panel's look for the page's style sheet, and the credits' text.
+EMSCRIPTEN_KEEPALIVE const char* lw_panel_css() {
+  static const std::string css = web::PanelCss();
+  return css.c_str();
+}
+EMSCRIPTEN_KEEPALIVE const char* lw_credits_text() { return look::kCreditsText; }
 
 EMSCRIPTEN_KEEPALIVE int lw_tick_ms() { return static_cast<int>(kTickInterval.count()); }
 
