@@ -35,7 +35,7 @@ Windows CreateWindows(bool saverMode) {
   Windows w;
   if (saverMode) {
     QGuiApplication::setApplicationDisplayName("Linkwise");
-    w.scrn = std::make_unique<TScrnFrm>();
+    w.scrn = std::make_unique<TScrnFrm>(settings);
     scrnFrm = w.scrn.get();
     w.cfg = std::make_unique<TCfgFrm>();
     cfgFrm = w.cfg.get();
@@ -43,7 +43,7 @@ Windows CreateWindows(bool saverMode) {
   } else {
     w.cfg = std::make_unique<TCfgFrm>();
     cfgFrm = w.cfg.get();
-    w.scrn = std::make_unique<TScrnFrm>();
+    w.scrn = std::make_unique<TScrnFrm>(settings);
     scrnFrm = w.scrn.get();
     SetMainForm(cfgFrm);
   }

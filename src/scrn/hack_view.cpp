@@ -3,7 +3,6 @@
 #include "scrn/direct_view.h"
 #include "scrn/qt_geometry.h"
 #include "scrn/scrn_frm.h"
-#include "scrn/settings_values.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -81,7 +80,7 @@ bool HackView::Attach() {
 void HackView::FollowSize(QSize physical) {
   if (physical == physical_) return;
   physical_ = physical;
-  scale_ = ScaleForArea(ToSize(physical), settings.scale);
+  scale_ = ScaleForArea(ToSize(physical), contents_->GetSettings().scale);
   direct_->SetTransform(physical, scale_);
   contents_->resize(ToQSize(scale_.logical));  // lays the title or the course out again
 }

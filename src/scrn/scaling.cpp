@@ -9,7 +9,6 @@
 #include "scrn/memo.h"
 #include "scrn/qt_geometry.h"
 #include "scrn/scrn_frm.h"
-#include "scrn/settings_values.h"
 
 namespace lw {
 
@@ -58,7 +57,7 @@ void ScaleMemo(Memo* m, int scale) {
 }  // namespace
 
 void ApplyScreenScale(TScrnFrm& frm, QSize screen) {
-  screenScale = ScreenScale(ToSize(screen), settings.scale);
+  screenScale = ScreenScale(ToSize(screen), frm.GetSettings().scale);
   frm.imgGolfGreen->SetScale(screenScale);
   frm.imgTitle->SetScale(screenScale);
   ScaleMemo(frm.TipTitle, screenScale);

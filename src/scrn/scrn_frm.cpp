@@ -24,7 +24,6 @@
 #include "scrn/qt_geometry.h"
 #include "scrn/resource_pictures.h"
 #include "scrn/screen_covers.h"
-#include "scrn/settings_values.h"
 #include "scrn/tip_memos.h"
 #include "scrn/window_shell.h"
 #include "sound/cue_player.h"
@@ -49,7 +48,8 @@ QImage Wrap(gfx::Bitmap& b) {
 
 void TScrnFrm::SetSeedForTesting(std::optional<uint32_t> seed) { TestSeed() = seed; }
 
-TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+TScrnFrm::TScrnFrm(const Settings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), settings_(settings) {
   setObjectName("scrnFrm");
   setWindowTitle("Linkwise");
   QPalette pal = palette();
@@ -72,14 +72,14 @@ TScrnFrm::TScrnFrm(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frameless
   TipTitle->hide();
   StyleTipMemos(TipTitle, TipText);
 
-  MediaPlayer1 = new sound::CuePlayer(settings.tipPath, this);
+  MediaPlayer1 = new sound::CuePlayer(settings_.tipPath, this);
   connect(MediaPlayer1, &sound::CuePlayer::notified, this, &TScrnFrm::MediaPlayer1Notify);
 
   // The run's course picture is what imgGolfGreen shows.
   EnsureBitmapResources();
   shell_ = std::make_unique<WindowShell>(*this);
   run_ = std::make_unique<SaverRun>(*shell_, GlobalRandom());
-  trace_ = TraceFromEnvironment(*run_, settings);
+  trace_ = TraceFromEnvironment(*run_, settings_);
   imgGolfGreen->SetPicture(Wrap(run_->GetStage().imgGolfGreen));
 
   imgTitle = new ImageView(this);
@@ -223,7 +223,7 @@ void TScrnFrm::RunActivation() {
   malloc_trim(0);
 }
 
-void TScrnFrm::FormActivate() { run_->Activate(settings, TestSeed() ? TestSeed() : SeedFromEnvironment()); }
+void TScrnFrm::FormActivate() { run_->Activate(settings_, TestSeed() ? TestSeed() : SeedFromEnvironment()); }
 
 void TScrnFrm::ReleaseSprites() {
   if (run_) run_->ReleaseSprites();

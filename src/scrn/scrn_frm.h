@@ -6,11 +6,12 @@
 #include <QPoint>
 #include <QWidget>
 #include <cstdint>
-#include <cstdint>
 #include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "saver/settings.h"
 
 class QTimer;
 
@@ -29,7 +30,9 @@ class WindowShell;
 class TScrnFrm : public QWidget {
   Q_OBJECT
 public:
-  explicit TScrnFrm(QWidget* parent = nullptr);
+  // The settings it plays with: those read at start, whatever the dialog
+  // changes later.
+  explicit TScrnFrm(const Settings& settings, QWidget* parent = nullptr);
   ~TScrnFrm() override;
 
   // Shows the window full screen on the primary screen and brings it to the front.
@@ -52,6 +55,8 @@ public:
 
   // Tests count ticks instead of running the scene.
   void SetTickHook(std::function<void()> hook) { tickHook_ = std::move(hook); }
+
+  const Settings& GetSettings() const { return settings_; }
 
   QPoint startCursorPos() const;
   bool WatchInstalled() const;
@@ -94,6 +99,7 @@ private:
   void RunActivation();
   void ReleaseSprites();
 
+  const Settings settings_;
   InputWatch* watch_;
   std::unique_ptr<WindowShell> shell_;
   std::unique_ptr<DirectView> direct_;  // on this window, under /S

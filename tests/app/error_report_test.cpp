@@ -179,7 +179,7 @@ TEST_F(ErrorReportTest, TheSaverTicksOnUnderTheBoxOfAFailingTick) {
   // Every tick fails with the same text, which the run hands to the shell;
   // while its box is open the scene keeps ticking, and no second box comes up.
   SetTitleWaitLengthForTests(10ms);
-  TScrnFrm f;
+  TScrnFrm f(settings);
   int ticks = 0, ticksUnderBox = -1;
   f.SetTickHook([&] {
     ++ticks;
@@ -233,7 +233,7 @@ TEST_F(ErrorReportTest, UnderSlashSInputEndsTheSaverWhileAnErrorBoxIsOpen) {
     SCOPED_TRACE(input.name);
     QCursor::setPos(start);
     test::Settle();
-    TScrnFrm f;
+    TScrnFrm f(settings);
     SetMainForm(&f);
     // The box runs a loop of its own: the test acts from a timer inside it.
     int stage = 0;

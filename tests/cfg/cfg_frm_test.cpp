@@ -61,7 +61,7 @@ protected:
   TCfgFrm& Open() {
     cfg_ = std::make_unique<TCfgFrm>();
     cfgFrm = cfg_.get();
-    scrn_ = std::make_unique<TScrnFrm>();
+    scrn_ = std::make_unique<TScrnFrm>(settings);
     scrnFrm = scrn_.get();
     SetMainForm(cfgFrm);
     cfg_->show();

@@ -118,7 +118,7 @@ protected:
 
 TEST_P(ExactPicture, EveryTickEqualsAFullRedraw) {
   const Case& c = GetParam();
-  TScrnFrm f;
+  TScrnFrm f(settings);
   QSignalSpy activated(&f, &TScrnFrm::activationFinished);
   f.SetTickHook([] {});  // the test runs the ticks itself
   std::unique_ptr<ForeignWindow> daemon;

@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(TwoScreens, EveryOtherScreenIsCoveredInBlackWhileTheSaverRuns) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   Run(f);
   EXPECT_EQ(f.geometry(), kPrimary);
   const QWidget* cover = Cover(f);
@@ -81,14 +81,14 @@ TEST_F(TwoScreens, TheCourseAndTheTipAreLaidOutInScaledUnits) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "Scale=" << c.setting);
     settings.scale = c.setting;
-    TScrnFrm f;
+    TScrnFrm f(settings);
     Run(f);
     const int s = c.scale;
     EXPECT_EQ(screenScale, s);
     const QRect green((3840 - 640 * s) / 2, (2160 - 480 * s) / 2, 640 * s, 480 * s);
     EXPECT_EQ(f.imgGolfGreen->geometry(), green);
     EXPECT_EQ(f.imgGolfGreen->Picture().size(), QSize(640, 480)) << "the scene itself stays 640 x 480";
-    const TScrnFrm unscaled;  // the memos' sizes in the window's design
+    const TScrnFrm unscaled(settings);  // the memos' sizes in the window's design
     const QSize title = unscaled.TipTitle->size(), text = unscaled.TipText->size();
     EXPECT_EQ(f.TipTitle->size(), title * s);
     EXPECT_EQ(f.TipTitle->pos(), QPoint((3840 - title.width() * s) / 2, green.top()));
@@ -119,7 +119,7 @@ TEST_F(TwoScreens, TheMouseThresholdStaysFivePhysicalPixelsOnEitherScreen) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << (c.onCover ? "cover " : "saver ") << c.move.x() << ',' << c.move.y());
-    TScrnFrm f;
+    TScrnFrm f(settings);
     Run(f);
     ASSERT_EQ(screenScale, 4);
     const QWidget* cover = Cover(f);
@@ -134,7 +134,7 @@ TEST_F(TwoScreens, TheMouseThresholdStaysFivePhysicalPixelsOnEitherScreen) {
 }
 
 TEST_F(TwoScreens, AKeyOnTheOtherScreenEndsTheSaver) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   Run(f);
   const QWidget* cover = Cover(f);
   ASSERT_NE(cover, nullptr);

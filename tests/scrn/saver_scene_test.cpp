@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(SaverSceneTest, ActivationDrawsTheTipThenResetsTheScene) {
-  TScrnFrm f;
+  TScrnFrm f(Settings{});
   Run(f);
   // The same draws as the scene driver: the tip, then the walk target.
   RandomSource expected(kSeed);
@@ -67,7 +67,7 @@ TEST_F(SaverSceneTest, ActivationDrawsTheTipThenResetsTheScene) {
 }
 
 TEST_F(SaverSceneTest, EveryIrisStepReachesTheScreen) {
-  TScrnFrm f;
+  TScrnFrm f(Settings{});
   Run(f);
   PaintCounter counter;
   f.imgGolfGreen->installEventFilter(&counter);
@@ -83,7 +83,7 @@ TEST_F(SaverSceneTest, EveryIrisStepReachesTheScreen) {
 }
 
 TEST_F(SaverSceneTest, NothingRunsOnReleasedSprites) {
-  TScrnFrm f;
+  TScrnFrm f(Settings{});
   Run(f);
   ASSERT_TRUE(f.Scene().SpritesAlive());
   test::QueueKey(f.windowHandle(), Qt::Key_Space, Qt::NoModifier, " ");

@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(SaverWindowTest, RunsFullScreenOnBlackWithTheCursorHidden) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   Run(f);
   EXPECT_EQ(f.geometry(), QGuiApplication::primaryScreen()->geometry());
   EXPECT_TRUE(f.windowState() & Qt::WindowFullScreen);
@@ -70,7 +70,7 @@ TEST_F(SaverWindowTest, RunsFullScreenOnBlackWithTheCursorHidden) {
 }
 
 TEST_F(SaverWindowTest, LaysOutCourseAndTipOnTheScreen) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   f.SetTickHook([] {});  // keep the first frame from replacing the bare course
   settings.pudgettBadness = 80;
   // Compared before the first tick draws a frame over the course.
@@ -111,7 +111,7 @@ TEST_F(SaverWindowTest, MouseMoveEndsOnlyBeyondFivePixels) {
       {"6 down", {0, 6}, true}, {"6 up", {0, -6}, true}, {"6 diagonal", {6, 6}, true},
   };
   for (const MoveCase& c : cases) {
-    TScrnFrm f;
+    TScrnFrm f(settings);
     Run(f);
     test::QueueMouseMove(f.windowHandle(), kStart + c.delta);
     test::Settle();
@@ -123,7 +123,7 @@ TEST_F(SaverWindowTest, MouseMoveEndsOnlyBeyondFivePixels) {
 TEST_F(SaverWindowTest, ComparesInScreenCoordinates) {
   // The window-relative position is far from the start, the screen
   // position is not: the saver keeps running.
-  TScrnFrm f;
+  TScrnFrm f(settings);
   Run(f);
   test::QueueMouseMove(f.windowHandle(), kStart + QPoint(3, 3), QPoint(0, 0));
   test::Settle();
@@ -178,7 +178,7 @@ TEST_F(SaverWindowTest, KeyEndsAndClickDoesNot) {
       {"click in place", [](QWindow* w) { test::QueueClick(w, kStart); }, false},
   };
   for (const InputCase& c : cases) {
-    TScrnFrm f;
+    TScrnFrm f(settings);
     Run(f);
     c.queue(f.windowHandle());
     test::Settle();
@@ -194,7 +194,7 @@ TEST_F(SaverWindowTest, TitleWaitLeavesInputQueuedForTheWatch) {
   };
   for (const auto& queue : inputs) {
     SetTitleWaitLengthForTests(1000ms);
-    TScrnFrm f;
+    TScrnFrm f(settings);
     int ticks = 0;
     f.SetTickHook([&] { ++ticks; });
     std::vector<std::string> order;
@@ -223,7 +223,7 @@ TEST_F(SaverWindowTest, TitleWaitLeavesInputQueuedForTheWatch) {
 }
 
 TEST_F(SaverWindowTest, TitleScreenSitsInTheMiddleWithTheCreditsInItsCorner) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   QRect title, credits;
   OnTitle during(f, [&] {
     title = f.imgTitle->geometry();
@@ -238,7 +238,7 @@ TEST_F(SaverWindowTest, TitleScreenSitsInTheMiddleWithTheCreditsInItsCorner) {
 }
 
 TEST_F(SaverWindowTest, TicksRunAfterTheActivationAndStopAtTheEnd) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   int ticks = 0;
   f.SetTickHook([&] { ++ticks; });
   Run(f);
@@ -251,7 +251,7 @@ TEST_F(SaverWindowTest, TicksRunAfterTheActivationAndStopAtTheEnd) {
 }
 
 TEST_F(SaverWindowTest, LosingActivationToAnotherProgramEnds) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   Run(f);
   QWindowSystemInterface::handleWindowActivated<test::Async>(nullptr);
   test::Settle();
@@ -260,7 +260,7 @@ TEST_F(SaverWindowTest, LosingActivationToAnotherProgramEnds) {
 }
 
 TEST_F(SaverWindowTest, ActivationMovingBetweenOurWindowsDoesNotEnd) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   QSignalSpy activated(&f, &TScrnFrm::activationFinished);
   Run(f);
   QWidget other;
@@ -278,7 +278,7 @@ TEST_F(SaverWindowTest, ActivationMovingBetweenOurWindowsDoesNotEnd) {
 }
 
 TEST_F(SaverWindowTest, AnErrorBoxOverTheSaverDoesNotEndIt) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   QSignalSpy activated(&f, &TScrnFrm::activationFinished);
   Run(f);
   QMessageBox box(QMessageBox::Critical, "Error", "Tip file failed.", QMessageBox::Ok, &f);
@@ -298,7 +298,7 @@ TEST_F(SaverWindowTest, AnErrorBoxOverTheSaverDoesNotEndIt) {
 }
 
 TEST_F(SaverWindowTest, TestRunsCanBeRepeated) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   QSignalSpy activated(&f, &TScrnFrm::activationFinished);
   int titles = 0;
   OnTitle during(f, [&] { titles += f.imgTitle->isVisible() ? 1 : 0; });
@@ -319,7 +319,7 @@ TEST_F(SaverWindowTest, TestRunsCanBeRepeated) {
 
 TEST_F(SaverWindowTest, ClosingTheMainSaverEndsTheApplicationAndAnyOtherOnlyHides) {
   for (bool main : {false, true}) {
-    TScrnFrm f;
+    TScrnFrm f(settings);
     SetMainForm(main ? &f : nullptr);
     Run(f);
     test::QueueKey(f.windowHandle(), Qt::Key_A, Qt::NoModifier, "a");

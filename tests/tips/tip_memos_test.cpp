@@ -27,7 +27,7 @@ using test::TempDir;
 struct Panel {
   Memo title, text;
   Panel() {
-    TScrnFrm form;
+    TScrnFrm form(Settings{});
     title.resize(form.TipTitle->size());
     text.resize(form.TipText->size());
     StyleTipMemos(&title, &text);
@@ -66,7 +66,7 @@ TEST(TipMemos, KeepTheNewTitleWhenTheTextFails) {
 }
 
 TEST(TipMemos, TheSaverWindowUsesThePanelStyle) {
-  TScrnFrm form;
+  TScrnFrm form(Settings{});
   Panel p;
   EXPECT_EQ(form.TipTitle->styleSheet(), p.title.styleSheet());
   EXPECT_EQ(form.TipText->styleSheet(), p.text.styleSheet());
@@ -96,7 +96,7 @@ TEST(TipMemos, TheTextMemoIsAsTallAsItsTip) {
       {paragraphAndBreaks.c_str(), 6},
   };
   Panel p;
-  const int fullHeight = TScrnFrm().TipText->height();
+  const int fullHeight = TScrnFrm(Settings{}).TipText->height();
   int lastHeight = 0, lastLines = 0;
   for (const auto& [text, lines] : cases) {
     SCOPED_TRACE(text);
