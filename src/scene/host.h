@@ -1,5 +1,6 @@
-// What the scene needs from the outside. The saver window implements it on
-// the real pictures and cue player; the scene driver and tests on fakes.
+// What the scene needs from the outside. The saver's run implements it once
+// for every shell (StageHost, on the real pictures, asking its shell for the
+// cues); the scene's tests implement it on fakes.
 #pragma once
 #include <cstdint>
 #include <string_view>

@@ -50,7 +50,7 @@ public:
 private:
   void ShowPicture(const gfx::Bitmap&, bool, std::span<const gfx::Rect>) override {}
   void PlayCue(std::string_view name) override { cues_.Started(name, run_->TickNumber()); }
-  // The clock reads 12:00:00.000 at activation and moves 100 ms a tick.
+  // The run's monotonic clock: 0 at activation, 100 ms more each tick.
   int64_t NowMs() override { return run_->TickNumber() * 100; }
   // The run has put the error into the tick's trace line already.
   void ReportError(const std::string& text) override { error_ = text; }
