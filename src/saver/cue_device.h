@@ -25,9 +25,9 @@ public:
   // Load, Start or Stop. False, with the reason in `fault`, when it cannot.
   virtual bool Load(std::vector<uint8_t> file, std::string& fault) = 0;
   // Opens the output stream; false, with the reason in `why`, when it cannot.
-  virtual bool Open(std::string& why) = 0;
+  virtual bool OpenOutput(std::string& why) = 0;
   // Releases the output stream. Nothing plays when the rules call it.
-  virtual void Close() = 0;
+  virtual void CloseOutput() = 0;
   // Starts the loaded sound from its first sample as playback `id` and lets
   // go of it once played; CueRules::Ended(id) follows when its last sample
   // has gone to the output. False when it cannot be heard.

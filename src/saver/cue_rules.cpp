@@ -74,7 +74,7 @@ void CueRules::PlayCue(std::string_view cue) {
   // device is what the first cue reports.
   if (device_ != Device::Open && (fault.empty() || device_ == Device::Untried)) {
     std::string why;
-    if (out_.Open(why)) {
+    if (out_.OpenOutput(why)) {
       device_ = Device::Open;
     } else if (device_ == Device::Untried) {
       device_ = Device::Absent;
@@ -122,7 +122,7 @@ bool CueRules::Wake() {
   if (releaseDue_ && now >= *releaseDue_) {
     releaseDue_.reset();
     if (device_ == Device::Open && !playing_) {
-      out_.Close();
+      out_.CloseOutput();
       device_ = Device::Released;
     }
   }

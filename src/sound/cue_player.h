@@ -45,8 +45,8 @@ private:
   void WakeAfter(int64_t ms) override;
   void CancelWake() override { wake_.stop(); }
   bool Load(std::vector<uint8_t> file, std::string& fault) override;
-  bool Open(std::string& why) override { return output_.Open(why); }
-  void Close() override { output_.Close(); }
+  bool OpenOutput(std::string& why) override { return output_.Open(why); }
+  void CloseOutput() override { output_.Close(); }
   bool Start(uint64_t id) override;
   void Stop() override;
 

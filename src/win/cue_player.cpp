@@ -1,15 +1,10 @@
 #include "win/cue_player.h"
 
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <iterator>
-#include <optional>
 
-#include "platform/errors.h"
-#include "platform/io/dospath.h"
 #include "platform/io/wave_info.h"
-#include "saver/cue_clock.h"
-#include "saver/cue_file.h"
 #include "win/wide.h"
 
 namespace lw::win {
@@ -21,10 +16,23 @@ std::string WaveError(MMRESULT r) {
   return Narrow(text);
 }
 
+// What a device is first tried with when the first cue's file cannot be
+// played: the cue files' own format.
+WAVEFORMATEX DefaultFormat() {
+  WAVEFORMATEX f{};
+  f.wFormatTag = WAVE_FORMAT_PCM;
+  f.nChannels = 1;
+  f.nSamplesPerSec = 44100;
+  f.wBitsPerSample = 16;
+  f.nBlockAlign = 2;
+  f.nAvgBytesPerSec = 88200;
+  return f;
+}
+
 }  // namespace
 
-bool ReadPcmWave(const std::filesystem::path& path, WAVEFORMATEX& format, std::vector<char>& samples) {
-  std::optional<Wave> wave = ReadWave(path);
+bool ReadPcmWave(std::span<const uint8_t> file, WAVEFORMATEX& format, std::vector<char>& samples) {
+  std::optional<Wave> wave = ParseWave(std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
   if (!wave || wave->format.formatTag != WAVE_FORMAT_PCM) return false;
   const WaveFormat& w = wave->format;
   format = {};
@@ -39,35 +47,25 @@ bool ReadPcmWave(const std::filesystem::path& path, WAVEFORMATEX& format, std::v
 }
 
 CuePlayer::CuePlayer(HWND window, UINT_PTR timerId, std::string tipPath, bool audible)
-    : window_(window), timerId_(timerId), tipPath_(std::move(tipPath)), audible_(audible) {}
+    : window_(window), timerId_(timerId), rules_(*this, std::move(tipPath), audible) {}
 
 CuePlayer::~CuePlayer() {
-  Close();
-  if (wave_) {
-    waveOutReset(wave_);
-    for (Buffer& b : buffers_) waveOutUnprepareHeader(wave_, &b.header, sizeof b.header);
-    waveOutClose(wave_);
-  }
+  CancelWake();
+  CloseOutput();
 }
 
-void CuePlayer::Close() {
-  if (timerPending_ && IsWindow(window_)) KillTimer(window_, timerId_);
-  timerPending_ = false;
-  playing_ = 0;
-  // The cut buffer comes back with MM_WOM_DONE and is freed then.
-  if (wave_) waveOutReset(wave_);
+void CuePlayer::WakeAfter(int64_t ms) {
+  SetTimer(window_, timerId_, static_cast<UINT>(std::clamp<int64_t>(ms, USER_TIMER_MINIMUM, 0x7FFFFFFF)), nullptr);
 }
 
-void CuePlayer::NotifyAfter(double ms) {
-  timerPending_ = true;
-  SetTimer(window_, timerId_, static_cast<UINT>(ms + 0.999), nullptr);
+void CuePlayer::CancelWake() {
+  if (IsWindow(window_)) KillTimer(window_, timerId_);
 }
 
 bool CuePlayer::TimerFired(UINT_PTR id) {
-  if (id != timerId_ || !timerPending_) return false;
-  KillTimer(window_, timerId_);
-  timerPending_ = false;
-  return true;
+  if (id != timerId_) return false;
+  KillTimer(window_, timerId_);  // one wake-up per request
+  return rules_.Wake();
 }
 
 void CuePlayer::Release(std::list<Buffer>::iterator it) {
@@ -77,81 +75,85 @@ void CuePlayer::Release(std::list<Buffer>::iterator it) {
 
 bool CuePlayer::WaveDone(LPARAM header) {
   for (auto it = buffers_.begin(); it != buffers_.end(); ++it) {
-    if (reinterpret_cast<LPARAM>(&it->header) != header) continue;
-    const bool current = playing_ != 0 && it->header.dwUser == playing_;
+    // A message left over from a closed handle may name a new buffer's address.
+    if (reinterpret_cast<LPARAM>(&it->header) != header || !(it->header.dwFlags & WHDR_DONE)) continue;
+    const uint64_t id = it->header.dwUser;
     Release(it);
-    if (current) playing_ = 0;
-    return current;
+    return rules_.Ended(id);
   }
   return false;
 }
 
-void CuePlayer::OpenDevice(const WAVEFORMATEX& format) {
-  if (wave_ && std::memcmp(&format, &format_, sizeof format) == 0) return;
-  if (wave_) {
-    // Another format: the buffers come back before the device closes.
-    waveOutReset(wave_);
-    for (Buffer& b : buffers_) waveOutUnprepareHeader(wave_, &b.header, sizeof b.header);
-    buffers_.clear();
-    waveOutClose(wave_);
-    wave_ = nullptr;
+bool CuePlayer::Load(std::vector<uint8_t> file, std::string& fault) {
+  Sound sound;
+  if (!ReadPcmWave(file, sound.format, sound.samples)) {
+    loaded_.reset();
+    fault = "it is no PCM wave file";
+    return false;
   }
-  if (device_ == Device::Untried && waveOutGetNumDevs() == 0) {
-    device_ = Device::Absent;
-    throw EMCIDeviceError("no sound device: Windows reports no wave output device");
-  }
+  loaded_ = std::move(sound);
+  return true;
+}
+
+MMRESULT CuePlayer::OpenWith(const WAVEFORMATEX& format) {
+  CloseOutput();
   const MMRESULT r = waveOutOpen(&wave_, WAVE_MAPPER, &format, reinterpret_cast<DWORD_PTR>(window_), 0, CALLBACK_WINDOW);
   if (r != MMSYSERR_NOERROR) {
     wave_ = nullptr;
-    if (device_ == Device::Untried) {
-      device_ = Device::Absent;
-      throw EMCIDeviceError("no sound device: " + WaveError(r));
-    }
-    throw EMCIDeviceError("cannot open the sound device: " + WaveError(r));
+    return r;
   }
-  device_ = Device::Open;
   format_ = format;
+  return r;
 }
 
-void CuePlayer::PlayCue(std::string_view cue) {
-  Close();
-  const std::string fileName = CueFileName(tipPath_, cue);
-  const std::filesystem::path native = ResolveDosName(fileName);
-  const std::string path = native.string();
-  const auto length = WaveDurationMs(path);
-  const double nominal = length ? *length : kMissingCueMs;
-  if (!audible_ || device_ == Device::Absent) {
-    NotifyAfter(nominal);
-    return;
+bool CuePlayer::OpenOutput(std::string& why) {
+  if (waveOutGetNumDevs() == 0) {
+    why = "Windows reports no wave output device";
+    return false;
   }
-  Buffer buffer;
-  WAVEFORMATEX format{};
-  if (!ReadPcmWave(native, format, buffer.samples)) {
-    NotifyAfter(nominal);
-    throw EMCIDeviceError("cannot play the sound file " + fileName + " (" + path + ")");
+  const MMRESULT r = OpenWith(loaded_ ? loaded_->format : DefaultFormat());
+  if (r != MMSYSERR_NOERROR) why = WaveError(r);
+  return r == MMSYSERR_NOERROR;
+}
+
+void CuePlayer::CloseOutput() {
+  if (!wave_) return;
+  // Every buffer comes back before the handle closes.
+  waveOutReset(wave_);
+  for (Buffer& b : buffers_) waveOutUnprepareHeader(wave_, &b.header, sizeof b.header);
+  buffers_.clear();
+  waveOutClose(wave_);
+  wave_ = nullptr;
+}
+
+bool CuePlayer::Start(uint64_t id) {
+  if (!loaded_) return false;
+  Sound sound = std::move(*loaded_);
+  loaded_.reset();
+  // A cue in another format needs a handle of its own.
+  if (!wave_ || std::memcmp(&sound.format, &format_, sizeof format_) != 0) {
+    if (OpenWith(sound.format) != MMSYSERR_NOERROR) return false;
   }
-  try {
-    OpenDevice(format);
-  } catch (...) {
-    NotifyAfter(nominal);
-    throw;
-  }
-  buffers_.push_back(std::move(buffer));
+  buffers_.push_back(Buffer{{}, std::move(sound.samples)});
   Buffer& b = buffers_.back();
   b.header.lpData = b.samples.data();
   b.header.dwBufferLength = static_cast<DWORD>(b.samples.size());
-  b.header.dwUser = next_++;
+  b.header.dwUser = id;
   if (waveOutPrepareHeader(wave_, &b.header, sizeof b.header) != MMSYSERR_NOERROR) {
     buffers_.pop_back();
-    NotifyAfter(nominal);
-    return;
+    return false;
   }
   if (waveOutWrite(wave_, &b.header, sizeof b.header) != MMSYSERR_NOERROR) {
     Release(std::prev(buffers_.end()));
-    NotifyAfter(nominal);  // not heard, but its end still comes
-    return;
+    return false;
   }
-  playing_ = b.header.dwUser;
+  return true;
+}
+
+void CuePlayer::Stop() {
+  loaded_.reset();
+  // The cut buffer comes back with MM_WOM_DONE and is freed then.
+  if (wave_) waveOutReset(wave_);
 }
 
 }  // namespace lw::win

@@ -40,7 +40,7 @@ public:
     loadedMs = data * 10 / 882;
     return true;
   }
-  bool Open(std::string& why) override {
+  bool OpenOutput(std::string& why) override {
     if (!present || (opens > 0 && reopenFails)) {
       why = "the output is gone";
       return false;
@@ -49,7 +49,7 @@ public:
     ++opens;
     return true;
   }
-  void Close() override {
+  void CloseOutput() override {
     EXPECT_FALSE(playing) << "released while a cue plays";
     open = false;
   }

@@ -1,6 +1,7 @@
 // A helper for the sound-server test.
-//   cue_probe play TIPPATH CUE      plays one cue through the saver's player,
-//                                   waits for its notification, prints timings
+//   cue_probe play TIPPATH CUE      plays one cue through the saver's player
+//                                   twice, 2.5 s apart, checks the server's
+//                                   playback streams, prints timings
 //   cue_probe find RECORDING CUEWAV  finds the cue's samples in a recording
 //                                   (16-bit little-endian stereo, same rate)
 #include <QCoreApplication>
@@ -19,20 +20,55 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
+// Playback streams the sound server holds open now.
+int SinkInputs() {
+  FILE* p = popen("pactl list short sink-inputs", "r");
+  if (!p) return -1;
+  int lines = 0;
+  for (int c; (c = std::fgetc(p)) != EOF;) lines += c == '\n';
+  return pclose(p) == 0 ? lines : -1;
+}
+
+// Plays the cue, waits 2.5 s past its end, and plays it again: the stream
+// must be there while a cue plays and gone between the two.
 int Play(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   lw::sound::CuePlayer player(argv[2]);
   Clock::time_point called, notified;
+  int round = 0, failures = 0;
+  auto expect = [&failures](const char* when, int want) {
+    const int have = SinkInputs();
+    std::printf("%s: %d playback stream(s)\n", when, have);
+    if (have != want) {
+      std::fprintf(stderr, "cue_probe: %s: %d playback streams, expected %d\n", when, have, want);
+      ++failures;
+    }
+  };
+  auto play = [&] {
+    called = Clock::now();
+    player.PlayCue(argv[3]);
+    expect(round == 0 ? "while the first cue plays" : "while the next cue plays", 1);
+  };
   QObject::connect(&player, &lw::sound::CuePlayer::notified, [&] {
     notified = Clock::now();
-    // The device keeps playing what it was handed; the saver keeps it open
-    // for the run, so stay a moment before closing it.
+    if (++round == 1) {
+      QTimer::singleShot(2500, &app, [&] {
+        expect("2.5 s after the cue's end", 0);
+        try {
+          play();
+        } catch (const std::exception& e) {
+          std::fprintf(stderr, "cue_probe: %s\n", e.what());
+          app.exit(1);
+        }
+      });
+      return;
+    }
+    // The device still plays what it was handed: stay a moment.
     QTimer::singleShot(300, &app, [&] { app.quit(); });
   });
   QTimer::singleShot(20000, &app, [&] { app.exit(2); });
   try {
-    called = Clock::now();
-    player.PlayCue(argv[3]);
+    play();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "cue_probe: %s\n", e.what());
     return 1;
@@ -45,7 +81,7 @@ int Play(int argc, char** argv) {
   const auto t = player.Times();
   std::printf("start latency %.2f ms, last sample to notification %.2f ms, played %.1f ms\n",
               Ms(called, t.firstSample), Ms(t.lastSample, notified), Ms(t.firstSample, t.lastSample));
-  return 0;
+  return failures == 0 ? 0 : 1;
 }
 
 // The cue must appear whole and in order in both channels, each sample

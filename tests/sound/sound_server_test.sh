@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Plays a cue through the saver's player into a private PulseAudio daemon with
 # a null sink, records the sink's monitor and looks for the cue's samples.
+# The player plays it twice, 2.5 s apart: its playback stream must be gone
+# between the two and back for the second.
 # Usage: sound_server_test.sh CUE_PROBE CUE.wav      (exit 77: skipped)
 set -euo pipefail
 probe=$1

@@ -1,6 +1,7 @@
-// The cue player's rules on a message-only window: with no sound device
-// (as under Wine on CI) one error and then silence; every cue notifies once,
-// after its length, heard or not; a cue cut off never notifies.
+// The cue player on a message-only window: with no sound device (as under
+// Wine on CI) one error and then silence; every cue notifies once, after
+// its length, heard or not; a cue cut off never notifies; and the core's
+// table of cue rules, the cases that fit the device there is.
 #include "win/cue_player.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/cue_rule_cases.h"
 #include "platform/errors.h"
 
 namespace lw::win {
@@ -109,6 +111,49 @@ TEST_F(CuePlayerTest, ACueCutOffByAnotherNeverNotifies) {
   player.Close();
   Pump(100);
 }
+
+class WinRig : public lwtest::CueRig {
+public:
+  WinRig(HWND window, Ends& ends)
+      : player_(window, kTimer, lwtest::CueDirectory::TipPath(), true), ends_(ends), start_(GetTickCount64()) {
+    ends_.player = &player_;
+  }
+  ~WinRig() override { ends_.player = nullptr; }
+  void Play(std::string_view cue) override { player_.PlayCue(cue); }
+  void RunUntil(int64_t ms) override {
+    const ULONGLONG until = start_ + static_cast<ULONGLONG>(ms), now = GetTickCount64();
+    if (until > now) Pump(until - now);
+  }
+  int Notifications() const override { return static_cast<int>(ends_.at.size()); }
+  bool DeviceOpen() const override { return player_.DeviceOpen(); }
+
+private:
+  CuePlayer player_;
+  Ends& ends_;
+  ULONGLONG start_;
+};
+
+class CuePlayerRules : public CuePlayerTest, public testing::WithParamInterface<const lwtest::CueCase*> {};
+
+TEST_P(CuePlayerRules, InRealTime) {
+  const bool device = waveOutGetNumDevs() > 0;
+  if ((GetParam()->needs == lwtest::CueNeeds::Device) != device)
+    GTEST_SKIP() << (device ? "needs no sound device" : "needs a sound device");
+  lwtest::CueDirectory cues;
+  WinRig rig(window_, ends_);
+  lwtest::RunCueCase(rig, *GetParam());
+}
+
+std::vector<const lwtest::CueCase*> RealTimeCases() {
+  std::vector<const lwtest::CueCase*> all = lwtest::CueCasesFor(true, true);
+  for (const lwtest::CueCase* c : lwtest::CueCasesFor(false, true)) all.push_back(c);
+  return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(CuePlayer, CuePlayerRules, testing::ValuesIn(RealTimeCases()),
+                         [](const testing::TestParamInfo<const lwtest::CueCase*>& p) {
+                           return std::string(p.param->name);
+                         });
 
 }  // namespace
 }  // namespace lw::win

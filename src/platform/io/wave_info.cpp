@@ -71,11 +71,6 @@ std::optional<WaveFormat> ReadWaveFormat(const std::string& path) {
   return Walk(f, nullptr);
 }
 
-std::optional<Wave> ReadWave(const std::filesystem::path& path) {
-  std::ifstream f(path, std::ios::binary);
-  return ReadFrom(f);
-}
-
 std::optional<Wave> ParseWave(std::string_view bytes) {
   std::istringstream in{std::string(bytes), std::ios::binary};
   return ReadFrom(in);

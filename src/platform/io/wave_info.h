@@ -27,9 +27,7 @@ struct Wave {
 
 // Reads the fmt and data chunks; nullopt for anything that is not a plain wave file.
 std::optional<WaveFormat> ReadWaveFormat(const std::string& path);
-// The same, and the samples of the data chunk.
-std::optional<Wave> ReadWave(const std::filesystem::path& path);
-// The same from a whole file's bytes.
+// The same from a whole file's bytes, and the samples of the data chunk.
 std::optional<Wave> ParseWave(std::string_view bytes);
 // The playing time in milliseconds, or nullopt when the file cannot be read.
 std::optional<double> WaveDurationMs(const std::string& path);
