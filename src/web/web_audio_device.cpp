@@ -32,13 +32,13 @@ bool WebAudioDevice::Load(std::vector<uint8_t> file, std::string& fault) {
   return true;
 }
 
-bool WebAudioDevice::Open(std::string& why) {
+bool WebAudioDevice::OpenOutput(std::string& why) {
   if (lw_page_audio_open()) return true;
   why = "this browser has no Web Audio";
   return false;
 }
 
-void WebAudioDevice::Close() { lw_page_audio_close(); }
+void WebAudioDevice::CloseOutput() { lw_page_audio_close(); }
 
 bool WebAudioDevice::Start(uint64_t id) {
   const int frames = static_cast<int>(samples_.size() / static_cast<std::size_t>(channels_ > 0 ? channels_ : 1));

@@ -16,8 +16,8 @@ public:
   void WakeAfter(int64_t ms) override;
   void CancelWake() override;
   bool Load(std::vector<uint8_t> file, std::string& fault) override;
-  bool Open(std::string& why) override;
-  void Close() override;
+  bool OpenOutput(std::string& why) override;
+  void CloseOutput() override;
   bool Start(uint64_t id) override;
   void Stop() override;
 
