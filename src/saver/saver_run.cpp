@@ -69,8 +69,9 @@ void SaverRun::DrawFirstTip() {
   } catch (...) {
     // A saver that stands still for good is worse than one without a tip:
     // the course is copied, the scene reset and the sprites made all the same.
+    // A title read before the text failed stays; an earlier run's text goes.
     firstTip_ = tipAsked_;
-    shell_.ShowTipTitle({});
+    if (!titleRead_) shell_.ShowTipTitle({});
     shell_.ShowTipText({});
     Report(std::current_exception(), &activationEvents_);
   }
@@ -130,9 +131,14 @@ bool SaverRun::TipChangeDue() { return tipClock_.Due(shell_.NowMs()); }
 
 void SaverRun::LoadTip(int16_t tip) {
   tipAsked_ = tip;
+  titleRead_ = false;
   if (!options_.readTips) return;
   lw::LoadTip(
-      settings_.tipPath, tip, [this](const std::vector<std::string>& lines) { shell_.ShowTipTitle(lines); },
+      settings_.tipPath, tip,
+      [this](const std::vector<std::string>& lines) {
+        titleRead_ = true;
+        shell_.ShowTipTitle(lines);
+      },
       [this](const std::string& text) { shell_.ShowTipText(text); });
 }
 

@@ -106,6 +106,7 @@ private:
   uint32_t seed_ = 0;
   int16_t firstTip_ = 0;
   int16_t tipAsked_ = 0;  // the tip LoadTip was called for last
+  bool titleRead_ = false;  // that call has handed its title over
   uint32_t activationRng_ = 0;
 };
 

@@ -101,7 +101,7 @@ TEST_F(SaverRunTest, AFirstTipThatCannotBeReadIsReportedAndTheRestRuns) {
       {"the text unreadable after its title",
        // Every title reads "abcd"; every text starts before the file.
        [](const std::filesystem::path& dir) { FixtureLibrary{Table({1}), Table({-2}), "abcd"}.WriteTo(dir); },
-       {"tip title", "empty tip title", "empty tip text", "error"}},
+       {"tip title", "empty tip text", "error"}},
   };
   for (const Broken& c : cases) {
     SCOPED_TRACE(c.name);
