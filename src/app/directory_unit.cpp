@@ -20,7 +20,12 @@ bool EnterProgramDirectory(const std::filesystem::path& dir) {
 }
 
 void RunDirectoryUnit() {
-  EnterProgramDirectory(ProgramDir());
+  // The program's own files lie in its data directory (share/linkwise beside
+  // bin/), so an empty or relative TipPath finds them there; a program
+  // without one keeps the executable's directory.
+  std::error_code ec;
+  const std::filesystem::path data = ProgramDataDir();
+  EnterProgramDirectory(std::filesystem::is_directory(data, ec) ? data : ProgramDir());
   Randomize();
 }
 

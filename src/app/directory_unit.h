@@ -1,5 +1,6 @@
-// The directory unit: at start the program's own directory becomes current
-// and the random-number generator is seeded. It also offers FreeAndClear.
+// The directory unit: at start the program's own directory, where its data
+// is installed, becomes current and the random-number generator is seeded.
+// It also offers FreeAndClear.
 #pragma once
 #include <filesystem>
 
@@ -9,7 +10,8 @@ namespace lw {
 // be entered is reported on standard error and the program goes on.
 bool EnterProgramDirectory(const std::filesystem::path& dir);
 
-// The unit's initialisation: the directory of /proc/self/exe, then the seed.
+// The unit's initialisation: the data directory found from /proc/self/exe
+// (the executable's own directory when there is none), then the seed.
 void RunDirectoryUnit();
 
 // Frees the object and clears the variable that held it.

@@ -5,6 +5,7 @@
 
 #include "app/directory_unit.h"
 #include "app/mode.h"
+#include "platform/io/dospath.h"
 
 namespace fs = std::filesystem;
 
@@ -50,9 +51,25 @@ TEST_F(DirectoryUnitTest, ADirectoryThatCannotBeEnteredDoesNotEndTheProgram) {
   EXPECT_EQ(fs::current_path(), saved_);
 }
 
-TEST_F(DirectoryUnitTest, RunMakesTheExecutablesDirectoryCurrent) {
-  RunDirectoryUnit();
-  EXPECT_EQ(fs::current_path(), fs::read_symlink("/proc/self/exe").parent_path());
+TEST_F(DirectoryUnitTest, RunMakesTheDataDirectoryCurrentOrElseTheExecutables) {
+  const fs::path data = fs::temp_directory_path() / ("lw_data_" + std::to_string(::getpid()));
+  fs::create_directories(data);
+  const struct {
+    fs::path dataDir;
+    fs::path current;
+  } cases[] = {
+      {data, data},
+      {data / "absent", fs::read_symlink("/proc/self/exe").parent_path()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dataDir);
+    SetProgramDataDirOverride(c.dataDir);
+    RunDirectoryUnit();
+    EXPECT_EQ(fs::current_path(), c.current);
+  }
+  SetProgramDataDirOverride(std::nullopt);
+  fs::current_path(saved_);
+  fs::remove_all(data);
 }
 
 TEST(FreeAndClearTest, FreesAndClears) {

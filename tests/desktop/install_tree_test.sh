@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # install_tree_test.sh BUILD_DIR PROGRAM...: `cmake --install` with a DESTDIR
-# puts every file in its place under the prefix, and the tree is relocatable.
+# puts every file in its place under the prefix, the tree is relocatable, and
+# the saver with an empty TipPath reads its own data, installed and in the build tree.
 set -euo pipefail
 build=$1; shift
 root=$(mktemp -d)
@@ -76,6 +77,47 @@ gzip -dc "$p/share/man/man6/linkwise.6.gz" | cmp -s - "$(dirname "$0")/../../doc
 extra=$(cd "$p" && find . \( -type f -o -type l \) | sed 's|^\./||' |
   grep -Ev '^(bin/[^/]+|share/linkwise/[^/]+|share/xscreensaver/config/linkwise\.xml|libexec/xscreensaver/linkwise|share/applications/linkwise-settings\.desktop|share/icons/hicolor/[0-9]+x[0-9]+/apps/linkwise\.png|share/man/man6/linkwise\.6\.gz)$' || true)
 [ -z "$extra" ] || bad "unexpected files installed: $extra"
+
+# With TipPath empty the program's own data is used: the saver, installed and
+# in the build tree, reads its first tip and its cues (seed 6 plays SWISH in
+# tick 63) with nothing reported. A cue file it could not read would count
+# as 100 ticks in the trace's header, and a tip or cue error would reach
+# standard error. It runs on the offscreen platform and ends on SIGTERM.
+empty_tippath() {
+  local name=$1 prog=$2 d="$root/$1"
+  mkdir -p "$d/config/linkwise" "$d/run" && chmod 700 "$d/run"
+  printf '[Config]\nTipPath=\nSoundFlag=1\n' >"$d/config/linkwise/PARVISTA.INI"
+  (cd / && HOME="$d" XDG_CONFIG_HOME="$d/config" XDG_DATA_HOME="$d/data" XDG_RUNTIME_DIR="$d/run" \
+    QT_QPA_PLATFORM=offscreen SDL_AUDIODRIVER=dummy LINKWISE_SEED=6 LINKWISE_TRACE="$d/trace" \
+    exec "$prog" /S) 2>"$d/err" &
+  local pid=$! n=0
+  for _ in $(seq 600); do
+    n=$(grep -c '"type":"tick"' "$d/trace" 2>/dev/null || true)
+    [ "${n:-0}" -ge 70 ] && break
+    kill -0 $pid 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -TERM $pid 2>/dev/null || true
+  local status=0
+  wait $pid || status=$?
+  [ "${n:-0}" -ge 70 ] || { bad "$name: the saver ran $n ticks with an empty TipPath"; cat "$d/err"; return 1; }
+  [ $status -eq 0 ] || bad "$name: exit status $status after SIGTERM"
+  grep -q '"cue":"SWISH"' "$d/trace" || bad "$name: no cue played by tick 70"
+  head -1 "$d/trace" | grep -q '"PIPE":109,' || bad "$name: the cue files were not read: $(head -c 200 "$d/trace")"
+  if grep -q '^linkwise: ' "$d/err"; then bad "$name: $(grep -m 1 '^linkwise: ' "$d/err")"; fi
+  [ $fail -eq 0 ] || return 1
+  echo "$name: tips and cues read with an empty TipPath"
+}
+for prog in "$@"; do
+  if [ "$prog" = linkwise ]; then
+    # Side by side, each in a subshell that fails on its own.
+    empty_tippath installed "$p/bin/linkwise" &
+    installed=$!
+    empty_tippath build-tree "$build/bin/linkwise" &
+    wait $! || fail=1
+    wait $installed || fail=1
+  fi
+done
 
 [ $fail -eq 0 ] && echo "installed tree complete"
 exit $fail
