@@ -21,7 +21,7 @@ host_tools() {
   if [ ! -f "$HOST/CMakeCache.txt" ]; then
     scripts/configure.sh "$HOST" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLINKWISE_WERROR=ON
   fi
-  local targets=(lw_art lw_tips lw_sounds embed_bitmaps)
+  local targets=(lw_art lw_icons lw_tips lw_sounds embed_bitmaps)
   [ "$what" = test ] && targets+=(linkwise-sim)
   cmake --build "$HOST" -j "$JOBS" --target "${targets[@]}"
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #define IDS_DESCRIPTION 1
+#define IDI_LINKWISE 1  // the first icon: Explorer's and the window's
 #define IDD_SETTINGS 100
 #define IDC_LOGO 101
 #define IDC_CHGMIN 102

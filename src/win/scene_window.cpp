@@ -8,6 +8,7 @@
 #include "saver/scale_rule.h"
 #include "saver/timing.h"
 #include "win/error_box.h"
+#include "win/resource.h"
 #include "win/wide.h"
 
 namespace lw::win {
@@ -48,7 +49,7 @@ bool RegisterOnce() {
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+    wc.hIcon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_LINKWISE));
     wc.lpszClassName = kClassName;
     return RegisterClassExW(&wc) != 0;
   }();
