@@ -77,6 +77,47 @@ t1=$(now)
 scripts/wine-run.sh --prefix
 (cd "$WIN" && ctest --output-on-failure -j 2 --timeout 300)
 
+# The mode each command line gives, from the real program: with
+# LINKWISE_REPORT_MODE=1 it names the mode on standard error and ends. The
+# rows run side by side; each start of a Wine program takes about a second.
+step "windows: the command line's modes"
+modes="
+/s            | saver
+/S            | saver
+/s /c:12      | saver
+/p 1234       | preview 1234
+/p:1234       | preview 1234
+/P 99         | preview 99
+/p            | dialog
+/c            | dialog foreground
+/c:4321       | dialog 4321
+/C:4321       | dialog 4321
+-s            | dialog
+s             | dialog
+/save         | dialog
+/a            | dialog
+              | dialog
+"
+mkdir -p "$tmp/modes"
+i=0
+while IFS='|' read -r args want; do
+  [ -z "$want" ] && continue
+  i=$((i + 1))
+  # shellcheck disable=SC2086  # the arguments split at blanks, as Windows splits them
+  (LINKWISE_REPORT_MODE=1 timeout 60 scripts/wine-run.sh "$WIN/linkwise/linkwise.scr" $args 2>&1 | tr -d '\r' |
+    tail -n 1 > "$tmp/modes/$i") &
+done <<<"$modes"
+wait
+i=0
+while IFS='|' read -r args want; do
+  [ -z "$want" ] && continue
+  i=$((i + 1))
+  args=$(echo $args) want=$(echo $want)
+  got=$(cat "$tmp/modes/$i")
+  [ "$got" = "$want" ] || { echo "linkwise.scr '$args' gives '$got', expected '$want'"; exit 1; }
+done <<<"$modes"
+echo "$i command lines give their modes"
+
 # The cue player once more with a device: a PulseAudio daemon of our own
 # with a null sink, which Wine's driver plays to, so MM_WOM_DONE ends the cues.
 if command -v pulseaudio >/dev/null 2>&1; then

@@ -13,7 +13,7 @@
 #include "saver/settings_file.h"
 #include "app/instance_lock.h"
 #include "app/mode.h"
-#include "app/mode_report.h"
+#include "saver/mode_report.h"
 #include "app/signal_watch.h"
 #include "cfg/cfg_frm.h"
 #include "scrn/forms.h"

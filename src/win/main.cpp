@@ -1,11 +1,12 @@
 // linkwise.scr: the screen saver's entry. Windows starts it with /s to run
 // the saver, /c for the settings, /p HWND for the preview in the settings
-// page; no argument is the settings dialog too. The exit code is always 0.
+// page; anything else is the settings dialog too. The exit code is always 0.
 #include "win/win32.h"
 
 #include "bitmap_resources.h"
 #include "platform/io/dospath.h"
 #include "platform/runtime.h"
+#include "saver/mode_report.h"
 #include "saver/settings_file.h"
 #include "win/cfg_dialog.h"
 #include "win/error_box.h"
@@ -34,6 +35,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR cmdLine, int) {
   res::RegisterBitmaps();
 
   const SaverArgs args = ParseSaverArgs(cmdLine ? cmdLine : L"");
+  // A test sees the mode a real process chose: it is named, and nothing opens.
+  if (ReportMode(DescribeMode(args).c_str())) return 0;
   if (args.mode == RunMode::Saver && AnotherSaverRuns()) return 0;
   try {
     Settings settings = ReadSettings();
@@ -52,7 +55,9 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR cmdLine, int) {
         break;
       }
       case RunMode::Dialog:
-        RunSettingsDialog(reinterpret_cast<HWND>(args.window), settings);
+        // "/c" alone: modal to whatever window is in front, as Windows asks.
+        RunSettingsDialog(args.ownerIsForeground ? GetForegroundWindow() : reinterpret_cast<HWND>(args.window),
+                          settings);
         break;
     }
   } catch (...) {

@@ -1,4 +1,4 @@
-#include "app/mode_report.h"
+#include "saver/mode_report.h"
 
 #include <cstdio>
 #include <cstdlib>
