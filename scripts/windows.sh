@@ -161,10 +161,12 @@ SCR="$WIN/linkwise/linkwise.scr"
 # 192,144), a scene that moves, and a 10-pixel mouse move that ends it.
 # Silent, so that no error box covers the pixels looked at; the next case
 # has a box up.
+# The pointer starts where Xvfb puts it, the screen's centre: a fresh
+# wineserver knows no other place until a Wine window has seen it move.
 ini=$(find "$WINEPREFIX/drive_c/users" -maxdepth 1 -mindepth 1 -type d ! -name Public | head -n 1)/AppData/Roaming/Linkwise/PARVISTA.INI
 mkdir -p "$(dirname "$ini")"
 printf '[Config]\r\nSoundFlag=0\r\n' > "$ini"
-xdotool mousemove 500 400
+xdotool mousemove 512 384
 LINKWISE_TRACE="Z:$tmp/saver.jsonl" scripts/wine-run.sh "$SCR" /s &
 saver=$!
 wait_for 60 "the saver's first ticks" sh -c "[ \$(cat '$tmp/saver.jsonl' 2>/dev/null | wc -l) -ge 20 ]"
@@ -180,10 +182,15 @@ for _ in 1 2 3 4 5 6 7 8 9 10; do
 done
 [ "$moved" = yes ] || { echo "the scene does not move"; exit 1; }
 echo "the scene moves"
-xdotool mousemove 504 404
+xdotool mousemove 516 388
 sleep 1
 gone "$saver" && { echo "a 4-pixel move ended the saver"; exit 1; }
-xdotool mousemove 510 400
+# As every Windows saver, it ignores the window menu's Close (Alt+F4) and
+# another start of the screen saver.
+scripts/wine-run.sh "$WIN/bin/syscommand.exe" | tr -d '\r'
+sleep 1
+gone "$saver" && { echo "a system command ended the saver"; exit 1; }
+xdotool mousemove 522 384
 wait_for 20 "the saver to end after a 10-pixel move" gone "$saver"
 echo "a 10-pixel move ended the saver"
 
@@ -194,7 +201,7 @@ mkdir -p "$tmp/no-tips"
 cp -r "$WIN/linkwise/." "$tmp/no-tips/"
 rm -f "$tmp/no-tips/TIPS.DAT" "$tmp/no-tips/TIPTITLE.PTR" "$tmp/no-tips/TIPTEXT.PTR"
 printf '[Config]\r\nSoundFlag=1\r\n' > "$ini"
-xdotool mousemove 500 400
+xdotool mousemove 512 384
 scripts/wine-run.sh "$tmp/no-tips/linkwise.scr" /s 2>"$tmp/saver-box.err" &
 saver=$!
 wait_for 60 "the error box over the saver" sh -c "xdotool search --name '^Error\$' >/dev/null"
@@ -203,7 +210,7 @@ wait_for 10 "the box's text on standard error" grep -q '^linkwise: ' "$tmp/saver
 echo "box: $(grep -m 1 '^linkwise: ' "$tmp/saver-box.err" | tr -d '\r')"
 sleep 1
 gone "$saver" && { echo "the saver ended before the move"; exit 1; }
-xdotool mousemove 510 400
+xdotool mousemove 522 384
 wait_for 20 "the saver and its error box to end after a 10-pixel move" gone "$saver"
 echo "a 10-pixel move ended the saver and its error box"
 
@@ -223,6 +230,13 @@ echo "Enter wrote $(tr -d '\r' < "$ini" | tr '\n' ' ')"
 # /p HWND: a child window of the host's size that ends with the host, which
 # goes once the scene is ticking (after the 7-second title).
 timeout 60 scripts/wine-run.sh "$WIN/bin/preview_host.exe" "$SCR" 10 | tr -d '\r'
+# The same with a TipPath that does not exist: the preview reports as the
+# hack does, on standard error only, opens no box and still ends with its host.
+printf '[Config]\r\nTipPath=c:\\nowhere\\\r\n' > "$ini"
+timeout 60 scripts/wine-run.sh "$WIN/bin/preview_host.exe" "$SCR" 10 2>"$tmp/preview.err" | tr -d '\r'
+grep -q '^linkwise: Cannot open tip file' "$tmp/preview.err" ||
+  { echo "the preview did not report its missing tips on standard error:"; cat "$tmp/preview.err"; exit 1; }
+echo "reported: $(grep -m 1 '^linkwise: ' "$tmp/preview.err" | tr -d '\r')"
 # The preview's drawing, in one process.
 timeout 90 scripts/wine-run.sh "$WIN/bin/win_preview_tests.exe" | tr -d '\r' | tail -n 3
 echo "windows tests: $(( $(now) - t1 )) s"

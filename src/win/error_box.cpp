@@ -38,6 +38,12 @@ ErrorBoxes& Boxes() {
   return boxes;
 }
 
+// The boxes, or for the preview the log alone.
+ErrorReport*& Reporter() {
+  static ErrorReport* reporter = &Boxes();
+  return reporter;
+}
+
 }  // namespace
 
 void LogError(const std::string& text) {
@@ -45,7 +51,12 @@ void LogError(const std::string& text) {
   lw::LogError(text);
 }
 
-void ShowError(const std::string& text) { Boxes().Report(text); }
+void ShowError(const std::string& text) { Reporter()->Report(text); }
+
+void ReportErrorsToLogOnly() {
+  static LoggedOnce logged(&LogError);
+  Reporter() = &logged;
+}
 
 void CloseErrorBoxesForGood() {
   Boxes().CloseForGood();

@@ -7,6 +7,9 @@
 namespace lw::win {
 
 void ShowError(const std::string& text);
+// The preview shows no window of its own: from now on a text goes to the log
+// only (standard error and the debugger's output), once for each distinct text.
+void ReportErrorsToLogOnly();
 // The process is ending with the saver: the open box closes (its ShowError
 // returns), waiting texts are dropped and no box opens after this.
 void CloseErrorBoxesForGood();

@@ -37,6 +37,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR cmdLine, int) {
   const SaverArgs args = ParseSaverArgs(cmdLine ? cmdLine : L"");
   // A test sees the mode a real process chose: it is named, and nothing opens.
   if (ReportMode(DescribeMode(args).c_str())) return 0;
+  // The preview shows no window of its own: errors go to the log only.
+  if (args.mode == RunMode::Preview) ReportErrorsToLogOnly();
   if (args.mode == RunMode::Saver && AnotherSaverRuns()) return 0;
   try {
     Settings settings = ReadSettings();

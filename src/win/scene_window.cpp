@@ -1,5 +1,6 @@
 #include "win/scene_window.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -19,6 +20,8 @@ constexpr UINT_PTR kTickTimer = 1;
 constexpr UINT_PTR kCueTimer = 2;
 constexpr UINT kShowError = WM_APP + 1;
 constexpr UINT kEndSaver = WM_APP + 2;
+// How often the preview looks whether its host is still there, in ms.
+constexpr DWORD kHostCheck = 250;
 
 // The saver whose input watch the thread's message hook runs.
 SceneWindow*& Watched() {
@@ -152,11 +155,11 @@ bool SceneWindow::Run() {
   // The loop wakes up now and then by itself: when another process destroys
   // the preview's parent, the child and its timers may go without a message.
   while (!ended_) {
-    if (kind_ == WindowKind::Preview && (!IsWindow(parent_) || !IsWindow(hwnd_))) {
+    if (HostGone() || (kind_ == WindowKind::Preview && !IsWindow(hwnd_))) {
       if (!IsWindow(hwnd_)) hwnd_ = nullptr;
       break;
     }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 250, QS_ALLINPUT);
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kHostCheck, QS_ALLINPUT);
     DispatchWaiting(PM_REMOVE);
   }
   if (!ended_) End();
@@ -271,6 +274,12 @@ LRESULT SceneWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         else End();
       }
       return 0;
+    case WM_SYSCOMMAND:
+      // As Windows savers do: the running saver is the screen saver, so the
+      // system starts no other one (a Test run holds no mutex to stop it),
+      // and the window menu's Close (Alt+F4) does not end it.
+      if (kind_ == WindowKind::Saver && ((wp & 0xFFF0) == SC_SCREENSAVE || (wp & 0xFFF0) == SC_CLOSE)) return 0;
+      break;
     case WM_CLOSE:
     case kEndSaver:
       End();
@@ -288,8 +297,10 @@ LRESULT SceneWindow::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(hwnd_, msg, wp, lp);
 }
 
+bool SceneWindow::HostGone() const { return kind_ == WindowKind::Preview && !IsWindow(parent_); }
+
 void SceneWindow::TickTimer() {
-  if (kind_ == WindowKind::Preview && !IsWindow(parent_)) {
+  if (HostGone()) {
     End();
     return;
   }
@@ -375,11 +386,11 @@ bool SceneWindow::ShowTitleScreen(int seconds) {
   while (!ended_) {
     const ULONGLONG now = GetTickCount64();
     if (now >= until) break;
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(until - now),
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(std::min<ULONGLONG>(until - now, kHostCheck)),
                               QS_PAINT | QS_POSTMESSAGE | QS_SENDMESSAGE | QS_TIMER);
     // Input stays queued for the watch until the title is over.
     DispatchWaiting(PM_REMOVE | PM_QS_PAINT | PM_QS_POSTMESSAGE | PM_QS_SENDMESSAGE);
-    if (kind_ == WindowKind::Preview && !IsWindow(parent_)) End();
+    if (HostGone()) End();
   }
   return !ended_;
 }
@@ -396,7 +407,10 @@ void SceneWindow::ShowPicture(const gfx::Bitmap& picture, bool irisStep, std::sp
   if (irisStep) GdiFlush();
 }
 
-void SceneWindow::Sleep(std::chrono::milliseconds ms) { ::Sleep(static_cast<DWORD>(ms.count())); }
+// A wipe whose host has gone runs out at once, so the preview ends with it.
+void SceneWindow::Sleep(std::chrono::milliseconds ms) {
+  if (!HostGone()) ::Sleep(static_cast<DWORD>(ms.count()));
+}
 
 void SceneWindow::PlayCue(std::string_view name) { cues_->PlayCue(name); }
 

@@ -53,6 +53,7 @@ private:
   bool Create();
   void Activate();
   bool InputEnds(const MSG& msg) const;
+  bool HostGone() const;  // the preview's parent has gone
   // Dispatches the waiting messages that `remove` (PeekMessage's flags) takes;
   // a quit is posted again for the outer loop and ends the window.
   void DispatchWaiting(UINT remove);

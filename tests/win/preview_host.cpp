@@ -1,12 +1,36 @@
 // preview_host.exe SAVER.scr [SECONDS]: a host window as the settings page
 // has one, linkwise.scr /p HWND started inside it; checks that a child
-// window of the host's size appears, destroys the host after SECONDS
-// (default 1; past the title screen the scene is ticking) and waits for the
-// saver to end. Exit code 0 when all held.
+// window of the host's size appears, that the saver opens no window of its
+// own (an error box, say), destroys the host after SECONDS (default 1; past
+// the title screen the scene is ticking) and checks that the saver ends with
+// it. Exit code 0 when all held.
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+
+namespace {
+
+// A visible top-level window of the process `pid`, or none.
+HWND WindowOf(DWORD pid) {
+  struct Find {
+    DWORD pid;
+    HWND found;
+  } find{pid, nullptr};
+  EnumWindows(
+      [](HWND w, LPARAM lp) -> BOOL {
+        auto* f = reinterpret_cast<Find*>(lp);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(w, &owner);
+        if (owner != f->pid || !IsWindowVisible(w)) return TRUE;
+        f->found = w;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&find));
+  return find.found;
+}
+
+}  // namespace
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
@@ -46,15 +70,29 @@ int wmain(int argc, wchar_t** argv) {
     if (r.right != kW || r.bottom != kH) ++failures;
   }
   const int seconds = argc > 2 ? _wtoi(argv[2]) : 1;
+  bool ownWindow = false;
   for (ULONGLONG until = GetTickCount64() + 1000ull * seconds; GetTickCount64() < until;) {
     MSG m;
     while (PeekMessageW(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&m);
+    if (HWND w = WindowOf(pi.dwProcessId); w && !ownWindow) {
+      wchar_t title[64] = {};
+      GetWindowTextW(w, title, 64);
+      std::printf("the saver opened a window of its own: \"%ls\"\n", title);
+      ownWindow = true;
+      ++failures;
+    }
     Sleep(50);
   }
+  if (!ownWindow) std::printf("no window of the saver's own\n");
   DestroyWindow(host);
-  const DWORD waited = WaitForSingleObject(pi.hProcess, 15000);
-  std::printf(waited == WAIT_OBJECT_0 ? "the saver ended with its host\n" : "the saver outlived its host\n");
-  if (waited != WAIT_OBJECT_0) {
+  // The saver looks for its host four times a second; a loaded machine gets
+  // a few seconds more.
+  const ULONGLONG gone = GetTickCount64();
+  const DWORD waited = WaitForSingleObject(pi.hProcess, 5000);
+  if (waited == WAIT_OBJECT_0) {
+    std::printf("the saver ended with its host (after %llu ms)\n", GetTickCount64() - gone);
+  } else {
+    std::printf("the saver outlived its host by 5 s\n");
     TerminateProcess(pi.hProcess, 1);
     ++failures;
   }
