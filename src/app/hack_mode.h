@@ -2,7 +2,7 @@
 // under "/S" inside the daemon's window, with no input watch, no cursor
 // hiding and no single-instance lock, so one process can run per monitor.
 #pragma once
-#include "app/hack_args.h"
+#include "saver/hack_args.h"
 
 namespace lw {
 

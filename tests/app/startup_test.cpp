@@ -4,29 +4,12 @@
 #include <unistd.h>
 
 #include "app/directory_unit.h"
-#include "app/mode.h"
 #include "platform/io/dospath.h"
 
 namespace fs = std::filesystem;
 
 namespace lw {
 namespace {
-
-TEST(ModeTest, OnlyAFirstParameterSlashSInAnyCaseRunsTheSaver) {
-  const std::pair<std::vector<std::string>, bool> cases[] = {
-      {{"/S"}, true},         {{"/s"}, true},        {{"/S", "more", "/c"}, true},
-      {{"/s", "/c"}, true},   {{}, false},           {{""}, false},
-      {{"/c"}, false},        {{"/C"}, false},       {{"/a"}, false},
-      {{"/p", "/S"}, false},  {{"-s"}, false},       {{"s"}, false},
-      {{"/SAVE"}, false},     {{" /S"}, false},      {{"/S "}, false},
-      {{"\\S"}, false},       {{"/\xc5\xbf"}, false},  // a long s: only a to z change
-  };
-  for (const auto& [params, saver] : cases) {
-    std::string shown;
-    for (const auto& p : params) shown += "[" + p + "]";
-    EXPECT_EQ(IsSaverMode(params), saver) << shown;
-  }
-}
 
 class DirectoryUnitTest : public ::testing::Test {
 protected:

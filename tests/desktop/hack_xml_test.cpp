@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/hack_args.h"
+#include "saver/hack_args.h"
 
 namespace lw {
 namespace {

@@ -47,6 +47,29 @@ TEST_F(ReadSettingsTest, ReadsTheFourSettingsWithTheirDefaults) {
   }
 }
 
+TEST_F(ReadSettingsTest, TakesAFixedScaleAndCountsEverythingElseAsAutomatic) {
+  const struct {
+    const char* file;  // nullptr: no file
+    int scale;
+  } cases[] = {
+      {"[Config]\r\nScale=3\r\n", 3},
+      {"[config]\nscale = 8\n", 8},
+      {"[Config]\nScale=1\n", 1},
+      {"[Config]\nScale=0\n", 0},
+      {"[Config]\nScale=9\n", 0},
+      {"[Config]\nScale=-2\n", 0},
+      {"[Config]\nScale=big\n", 0},
+      {"[Config]\nChangeMinutes=5\nSoundFlag=0\n", 0},  // a file from before the key existed
+      {"[Other]\nScale=4\n", 0},
+      {nullptr, 0},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(Ini().parent_path());
+    if (c.file) Put(c.file);
+    EXPECT_EQ(ReadSettings().scale, c.scale) << (c.file ? c.file : "no file");
+  }
+}
+
 TEST(DialogValues, ShowTheSettingsWithinTheControlsRanges) {
   const struct {
     int16_t minutes, badness, sound;

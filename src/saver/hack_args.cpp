@@ -1,8 +1,8 @@
-#include "app/hack_args.h"
+#include "saver/hack_args.h"
 
 #include <charconv>
 
-#include "app/mode.h"
+#include "saver/mode.h"
 
 namespace lw {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "bitmap_resources.h"
+#include "../tips/tip_fixture.h"
+#include "bitmap_fixture.h"
 #include "platform/errors.h"
-#include "platform/io/dospath.h"
 #include "saver/saver_run.h"
-#include "tip_fixture.h"
+#include "saver/trace.h"
 
 namespace lw {
 namespace {
@@ -48,12 +48,15 @@ public:
 
 class SaverRunTest : public ::testing::Test {
 protected:
-  static void SetUpTestSuite() { res::RegisterBitmaps(); }
+  static void SetUpTestSuite() { test::RegisterFixtureBitmaps(); }
+  // Every tip has the title "ab" and the text "cd".
   Settings WithTips() {
+    test::FixtureLibrary{test::Table({1}), test::Table({3}), "abcd"}.WriteTo(tips_.path());
     Settings s;
-    s.tipPath = ProgramDataDir().string() + "/";
+    s.tipPath = tips_.prefix();
     return s;
   }
+  test::TempDir tips_{"saver_run_tips"};
   RecordingShell shell;
   RandomSource rng;
 };

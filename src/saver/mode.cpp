@@ -1,4 +1,4 @@
-#include "app/mode.h"
+#include "saver/mode.h"
 
 namespace lw {
 

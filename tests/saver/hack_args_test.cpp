@@ -1,4 +1,4 @@
-#include "app/hack_args.h"
+#include "saver/hack_args.h"
 
 #include <gtest/gtest.h>
 
