@@ -7,7 +7,8 @@
 - the tip panel shows a tip of the library;
 - the console shows no errors;
 - in full screen a 4-pixel move leaves the saver running and a key ends it;
-- without the tip library the error box shows the error and the scene moves.
+- without the tip library the error box shows the error and the scene moves;
+- the URL's settings reach the run.
 """
 import base64
 import glob
@@ -159,7 +160,7 @@ def missing_library(browser, site, tmp):
     server = cdp.Server(bare)
     try:
         browser.call("Page.addScriptToEvaluateOnNewDocument", source="window.linkwiseTickShown = null;")
-        browser.navigate(server.url + "index.html?seed=1")
+        browser.navigate(server.url + "index.html?seed=1&trace=1&minutes=5&sound=0")
         browser.wait_for("!document.getElementById('error').hidden", 30, "the error box")
         text = browser.eval("document.getElementById('error-text').textContent")
         check("TIPTITLE.PTR" in text, "the error box names the missing tip file: " + text)
@@ -170,6 +171,8 @@ def missing_library(browser, site, tmp):
         browser.wait_for("linkwise.tick >= 25", 30, "more ticks")
         after = browser.eval("document.getElementById('scene').toDataURL()")
         check(before != after, "without the tip library the scene moves on")
+        header = browser.eval("linkwise.trace[0]")
+        check('"sound":0,"changeMinutes":5,' in header, "the URL's settings reach the run: " + header[:60])
     finally:
         server.close()
 
