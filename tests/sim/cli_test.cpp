@@ -123,7 +123,8 @@ TEST(SimCli, PicturesDoNotChangeTheTrace) {
 
 TEST(SimCli, RefusesBadArguments) {
   const char* cases[] = {"--seed 1", "--ticks 5", "--seed x --ticks 5", "--seed 1 --ticks 5 --sound 2",
-                         "--seed 1 --ticks 5 --bogus", "--seed -1 --ticks 5", "--seed 1 --ticks 5 --png-every 0 d"};
+                         "--seed 1 --ticks 5 --bogus", "--seed -1 --ticks 5", "--seed 1 --ticks 5 --png-every 0 d",
+                         "--seed 1 --ticks 5 --no-sound-device"};
   for (const char* args : cases) EXPECT_EQ(RunSim(std::string(args) + " 2>/dev/null"), 2) << args;
   // Nothing asked, or help asked: the usage, and success.
   for (const char* args : {"", "--help"}) EXPECT_EQ(RunSim(std::string(args) + " >/dev/null"), 0) << args;

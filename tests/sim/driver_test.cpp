@@ -151,6 +151,33 @@ TEST(Driver, PipesEndWithTheirCue) {
   EXPECT_EQ(ended, 2);
 }
 
+TEST(Driver, ReplaysARunWithoutASoundDevice) {
+  // As the saver on a machine without one: the first cue's tick ends with the
+  // error in its events, and later cues play on in silence.
+  Options o;
+  o.seed = 6;
+  o.compose = false;
+  o.noSoundDevice = "none here";
+  Driver d(o);
+  d.Activate();
+  int failed = 0, cuesAfter = 0;
+  for (int n = 1; n <= 3000; ++n) {
+    if (!d.Step()) {
+      ++failed;
+      EXPECT_EQ(d.LastError(), "no sound device: none here.");
+      const auto& e = d.Host().Events();
+      ASSERT_GE(e.size(), 2u);
+      EXPECT_EQ(e.back(), ErrorEvent("no sound device: none here."));
+      EXPECT_EQ(e[e.size() - 2].rfind("{\"cue\":", 0), 0u) << "the cue, then its error";
+      EXPECT_NE(d.CurrentTickLine().find("\"draw\":[]"), std::string::npos);
+    } else if (failed) {
+      for (const std::string& e : d.Host().Events()) cuesAfter += e.rfind("{\"cue\":", 0) == 0;
+    }
+  }
+  EXPECT_EQ(failed, 1);
+  EXPECT_GT(cuesAfter, 0);
+}
+
 TEST(Driver, SoundOffLeavesOnlyThePipes) {
   auto d = Started(5, 2, 0);
   int pipes = 0;

@@ -4,10 +4,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/runtime.h"
 #include "saver/cue_clock.h"
+#include "saver/cue_rules.h"
 #include "saver/saver_run.h"
 #include "saver/saver_shell.h"
 #include "saver/trace.h"
@@ -20,6 +22,10 @@ struct Options {
   int16_t changeMinutes = 2;
   bool compose = true;  // draw pixels; the trace needs only the draw list
   std::string dataDir;  // where the cue files lie; empty: the program's data directory
+  // Replays a run on a machine without a sound device: the cues go through
+  // the cue rules on an output that will not open for this reason, so the
+  // first cue fails with the text the saver reported.
+  std::optional<std::string> noSoundDevice;
 };
 
 class Driver : private SaverShell {
@@ -49,7 +55,11 @@ public:
 
 private:
   void ShowPicture(const gfx::Bitmap&, bool, std::span<const gfx::Rect>) override {}
-  void PlayCue(std::string_view name) override { cues_.Started(name, run_->TickNumber()); }
+  // The cue's end comes on the simulated clock whether it is heard or not.
+  void PlayCue(std::string_view name) override {
+    cues_.Started(name, run_->TickNumber());
+    if (rules_) rules_->PlayCue(name);  // may throw, as the saver's player does
+  }
   // The run's monotonic clock: 0 at activation, 100 ms more each tick.
   int64_t NowMs() override { return run_->TickNumber() * 100; }
   // The run has put the error into the tick's trace line already.
@@ -60,6 +70,8 @@ private:
   CueClock cues_;
   RandomSource rng_;
   std::unique_ptr<SaverRun> run_;
+  std::unique_ptr<CueDevice> absent_;
+  std::unique_ptr<CueRules> rules_;
   std::string error_;
 };
 

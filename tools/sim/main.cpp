@@ -2,6 +2,7 @@
 //
 //   linkwise-sim --seed N --ticks T [--sound 0|1] [--change-minutes M]
 //                [--trace FILE|-] [--dump-background FILE.ppm] [--png-every K DIR]
+//                [--no-sound-device REASON]
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,7 @@ struct Args {
   std::optional<int64_t> ticks;
   int16_t sound = 1;
   int16_t changeMinutes = 2;
+  std::optional<std::string> noSoundDevice;
   std::string trace;
   std::string dumpBackground;
   int64_t pngEvery = 0;
@@ -32,7 +34,8 @@ struct Args {
 
 constexpr const char* kUsage =
     "usage: linkwise-sim --seed N --ticks T [--sound 0|1] [--change-minutes M]\n"
-    "                    [--trace FILE|-] [--dump-background FILE.ppm] [--png-every K DIR]\n";
+    "                    [--trace FILE|-] [--dump-background FILE.ppm] [--png-every K DIR]\n"
+    "                    [--no-sound-device REASON]\n";
 
 [[noreturn]] void Usage(const std::string& why) {
   std::cerr << "linkwise-sim: " << why << "\n" << kUsage;
@@ -68,6 +71,8 @@ Args Parse(int argc, char** argv) {
       a.sound = static_cast<int16_t>(Number(value(i), 0, 1, "sound"));
     } else if (opt == "--change-minutes") {
       a.changeMinutes = static_cast<int16_t>(Number(value(i), -32768, 32767, "change-minutes"));
+    } else if (opt == "--no-sound-device") {
+      a.noSoundDevice = value(i);
     } else if (opt == "--trace") {
       a.trace = value(i);
     } else if (opt == "--dump-background") {
@@ -91,6 +96,7 @@ int main(int argc, char** argv) {
   options.seed = args.seed.value_or(0);
   options.sound = args.sound;
   options.changeMinutes = args.changeMinutes;
+  options.noSoundDevice = args.noSoundDevice;
   options.compose = !args.dumpBackground.empty() || args.pngEvery > 0;
   Driver driver(options);
 
