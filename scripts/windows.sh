@@ -226,6 +226,9 @@ for key in ChangeMinutes=2 PudgettBadness=50 SoundFlag=1; do
   grep -q "^$key" "$ini" || { echo "PARVISTA.INI lacks $key"; cat "$ini"; exit 1; }
 done
 echo "Enter wrote $(tr -d '\r' < "$ini" | tr '\n' ' ')"
+# /c alone: the dialog is owned by, and modal to, the window in front;
+# /c:HWND: by the window named.
+timeout 90 scripts/wine-run.sh "$WIN/bin/dialog_owner.exe" "$SCR" | tr -d '\r'
 
 # /p HWND: a child window of the host's size that ends with the host, which
 # goes once the scene is ticking (after the 7-second title).

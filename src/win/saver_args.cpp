@@ -3,6 +3,9 @@
 #include <optional>
 #include <vector>
 
+#include "saver/mode.h"
+#include "win/wide.h"
+
 namespace lw::win {
 namespace {
 
@@ -61,8 +64,9 @@ std::optional<uintptr_t> Handle(std::wstring_view s) {
 SaverArgs ParseSaverArgs(std::wstring_view args) {
   const std::vector<std::wstring> params = Split(args);
   if (params.empty()) return {};
+  // The saver's rule is the one every shell shares.
+  if (IsSaverMode({Narrow(params[0])})) return {RunMode::Saver, 0, false};
   const std::wstring first = Upper(params[0]);
-  if (first == L"/S") return {RunMode::Saver, 0, false};
   // The window follows a colon or comes as the next parameter.
   const std::wstring_view head = std::wstring_view(first).substr(0, 3);
   if (first == L"/P" || head == L"/P:") {

@@ -3,7 +3,7 @@
 // window of the host's size appears, that the saver opens no window of its
 // own (an error box, say), destroys the host after SECONDS (default 1; past
 // the title screen the scene is ticking) and checks that the saver ends with
-// it. Exit code 0 when all held.
+// it within 3 s. Exit code 0 when all held.
 #include <windows.h>
 
 #include <cstdio>
@@ -85,14 +85,14 @@ int wmain(int argc, wchar_t** argv) {
   }
   if (!ownWindow) std::printf("no window of the saver's own\n");
   DestroyWindow(host);
-  // The saver looks for its host four times a second; a loaded machine gets
-  // a few seconds more.
+  // The saver looks for its host four times a second; the settings page
+  // starts a new preview each time it is shown, so one may not linger.
   const ULONGLONG gone = GetTickCount64();
-  const DWORD waited = WaitForSingleObject(pi.hProcess, 5000);
+  const DWORD waited = WaitForSingleObject(pi.hProcess, 3000);
   if (waited == WAIT_OBJECT_0) {
     std::printf("the saver ended with its host (after %llu ms)\n", GetTickCount64() - gone);
   } else {
-    std::printf("the saver outlived its host by 5 s\n");
+    std::printf("the saver outlived its host by 3 s\n");
     TerminateProcess(pi.hProcess, 1);
     ++failures;
   }

@@ -17,6 +17,7 @@ TEST(SaverArgs, ReadsTheWindowHandles) {
   } cases[] = {
       {L"  /s  ", RunMode::Saver, 0, false},
       {L"\"/S\" 12", RunMode::Saver, 0, false},
+      {L"/\u017f", RunMode::Dialog, 0, false},  // a long s: only a to z change case
       {L"/c:1234", RunMode::Dialog, 1234, false},
       {L"/C:0x1A", RunMode::Dialog, 0x1A, false},
       {L"/c:", RunMode::Dialog, 0, true},
