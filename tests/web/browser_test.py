@@ -8,10 +8,12 @@
 - the console shows no errors;
 - in full screen a 4-pixel move leaves the saver running and a key ends it;
 - without the tip library the error box shows the error and the scene moves;
-- the URL's settings reach the run.
+- the URL's settings reach the run;
+- the form's settings are kept for the next visit, and the URL's win over them.
 """
 import base64
 import glob
+import json
 import os
 import shutil
 import struct
@@ -177,6 +179,23 @@ def missing_library(browser, site, tmp):
         server.close()
 
 
+def header_of_run(browser, url):
+    browser.navigate(url)
+    browser.wait_for("location.href === %s && linkwise.trace.length > 0" % json.dumps(url), 30, "the run's trace")
+    return browser.eval("linkwise.trace[0]")
+
+
+def stored_settings(browser, url):
+    browser.call("Page.addScriptToEvaluateOnNewDocument", source="window.linkwiseTickShown = null;")
+    header_of_run(browser, url + "index.html?seed=2&trace=1")
+    browser.eval("document.getElementById('minutes').value = '7'; document.getElementById('sound').checked = false;"
+                 " document.getElementById('settings').dispatchEvent(new Event('change'))")
+    header = header_of_run(browser, url + "index.html?seed=2&trace=1")
+    check('"sound":0,"changeMinutes":7,' in header, "the form's settings are kept for the next visit: " + header[:60])
+    header = header_of_run(browser, url + "index.html?seed=2&trace=1&minutes=3&sound=1")
+    check('"sound":1,"changeMinutes":3,' in header, "the URL's settings win over the kept ones: " + header[:60])
+
+
 def main():
     site, sim, tips_dir = sys.argv[1:4]
     chromium = cdp.find_chromium()
@@ -190,6 +209,7 @@ def main():
         same_scene(browser, server.url, sim, tmp, library_titles(tips_dir))
         full_screen_key(browser)
         missing_library(browser, site, tmp)
+        stored_settings(browser, server.url)
     except (Failure, TimeoutError) as e:
         print("FAILED: %s" % e)
         return 1
