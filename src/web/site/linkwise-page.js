@@ -267,7 +267,7 @@
   // What the module writes to standard error ("linkwise: <text>") is the console's error.
   createLinkwise({ page, printErr: (text) => console.error(text) }).then(async (module) => {
     M = module;
-    stage.style.cssText += M.UTF8ToString(M._lw_panel_css());
+    document.documentElement.style.cssText += M.UTF8ToString(M._lw_panel_css());
     $('credits').textContent = M.UTF8ToString(M._lw_credits_text());
     fit();
     await fetchData(M.UTF8ToString(M._lw_data_dir()));
