@@ -14,6 +14,7 @@
 #include "app/instance_lock.h"
 #include "saver/mode.h"
 #include "saver/mode_report.h"
+#include "app/raster_only.h"
 #include "app/signal_watch.h"
 #include "cfg/cfg_frm.h"
 #include "scrn/forms.h"
@@ -74,6 +75,7 @@ int RunProgram(int argc, char** argv) {
 
   const bool saverMode = IsSaverMode(params);
   if (saverMode) UseScreenPixels();
+  UseRasterBuffersOnly();
   SetErrorBoxesOverTheSaver(saverMode);
   LwApplication app(argc, argv);
   ErrorUnit errorUnit(app, ErrorBoxReport());

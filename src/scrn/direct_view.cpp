@@ -10,6 +10,7 @@
 #include "platform/gfx/scaling.h"
 #include "scrn/qt_geometry.h"
 #include "scrn/scaling.h"
+#include "scrn/wayland_put.h"
 #include "scrn/xcb_put.h"
 
 namespace lw {
@@ -58,12 +59,18 @@ std::unique_ptr<DirectView> DirectView::ForWindow(uint64_t window, bool watchExp
   auto put = XcbPut::ForWindow(c, static_cast<xcb_window_t>(window));
   if (!put) return nullptr;
   if (watchExposure) WatchExposure(c, static_cast<xcb_window_t>(window));
-  std::unique_ptr<DirectView> v(new DirectView(static_cast<uint32_t>(window), std::move(put)));
-  QCoreApplication::instance()->installNativeEventFilter(v.get());
-  return v;
+  return std::unique_ptr<DirectView>(new DirectView(static_cast<uint32_t>(window), std::move(put)));
 }
 
-DirectView::DirectView(uint32_t window, std::unique_ptr<XcbPut> put) : window_(window), put_(std::move(put)) {}
+std::unique_ptr<DirectView> DirectView::ForWaylandWindow(QWindow* window) {
+  auto put = WaylandPut::ForWindow(window);
+  if (!put) return nullptr;
+  return std::unique_ptr<DirectView>(new DirectView(0, std::move(put)));
+}
+
+DirectView::DirectView(uint32_t xWindow, std::unique_ptr<PixelTarget> put) : window_(xWindow), put_(std::move(put)) {
+  if (window_) QCoreApplication::instance()->installNativeEventFilter(this);
+}
 
 DirectView::~DirectView() {
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
@@ -85,6 +92,7 @@ QRect DirectView::PanelArea() const {
 void DirectView::SetTransform(QSize physical, const ViewScale& v) {
   physical_ = physical;
   view_ = v;
+  put_->Resize(physical);
   RepaintAll();
 }
 
@@ -132,12 +140,12 @@ void DirectView::ShowChanged(std::span<const gfx::Rect> changed) {
     const int sceneRows = std::max(put_->MaxRows(w) / b, 1);
     for (int top = r.top; top < r.bottom; top += sceneRows) {
       const int rows = std::min(sceneRows, r.bottom - top);
-      uint32_t* buf = put_->Begin(w, rows * b);
-      // Straight from the picture into what the server reads.
-      gfx::ScaleNearest(pixels + top * 640 + r.left, r.Width(), rows, 640, b, buf, w);
       const QRect area(s.x() + r.left * b, s.y() + top * b, w, rows * b);
-      BlendPanel(area, buf, w);
-      put_->Put(area.x(), area.y());
+      uint32_t* buf = put_->Begin(area.x(), area.y(), w, rows * b);
+      // Straight from the picture into what the server reads.
+      gfx::ScaleNearest(pixels + top * 640 + r.left, r.Width(), rows, 640, b, buf, put_->Stride());
+      BlendPanel(area, buf, put_->Stride());
+      put_->Put();
     }
   }
 }
@@ -162,9 +170,9 @@ void DirectView::PutArea(const QRect& wanted) {
   const int step = put_->MaxRows(area.width());
   for (int y = area.top(); y <= area.bottom(); y += step) {
     const QRect chunk(area.left(), y, area.width(), std::min(step, area.bottom() + 1 - y));
-    uint32_t* buf = put_->Begin(chunk.width(), chunk.height());
-    Compose(chunk, buf, chunk.width());
-    put_->Put(chunk.x(), chunk.y());
+    uint32_t* buf = put_->Begin(chunk.x(), chunk.y(), chunk.width(), chunk.height());
+    Compose(chunk, buf, put_->Stride());
+    put_->Put();
   }
 }
 
@@ -223,10 +231,10 @@ void DirectView::PutShrunk() {
   const int step = put_->MaxRows(out.width());
   for (int y = 0; y < out.height(); y += step) {
     const int rows = std::min(step, out.height() - y);
-    uint32_t* buf = put_->Begin(out.width(), rows);
+    uint32_t* buf = put_->Begin(0, y, out.width(), rows);
     for (int r = 0; r < rows; ++r)
-      std::memcpy(buf + static_cast<std::ptrdiff_t>(r) * out.width(), out.constScanLine(y + r), out.width() * 4);
-    put_->Put(0, y);
+      std::memcpy(buf + static_cast<std::ptrdiff_t>(r) * put_->Stride(), out.constScanLine(y + r), out.width() * 4);
+    put_->Put();
   }
   Flush();
 }
@@ -239,7 +247,7 @@ QImage DirectView::FullRedraw() const {
 }
 
 bool DirectView::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
-  if (type != "xcb_generic_event_t") return false;
+  if (!window_ || type != "xcb_generic_event_t") return false;
   const auto* e = static_cast<const xcb_generic_event_t*>(message);
   if ((e->response_type & 0x7F) != XCB_EXPOSE) return false;
   const auto* x = static_cast<const xcb_expose_event_t*>(message);

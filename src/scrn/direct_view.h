@@ -1,11 +1,13 @@
-// The saver's pictures straight on an X window, with no Qt painting: the
+// The saver's pictures straight on a window, with no Qt painting: the
 // title picture, or the course with the tip panel over it, on black. Each
 // frame sends only the scene's changed rectangles, scaled, with the tip
-// panel blended over where they meet it; an Expose event repaints the
-// exposed part from the last frame. Used under "/S" on the saver window and
-// in hack mode on the daemon's window.
+// panel blended over where they meet it. On X (under "/S" on the saver
+// window, in hack mode on the daemon's window) an Expose event repaints the
+// exposed part from the last frame; on Wayland (under "/S") the compositor
+// keeps what was shown.
 #pragma once
 #include <QAbstractNativeEventFilter>
+class QWindow;
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -22,7 +24,7 @@ namespace lw {
 namespace gfx {
 class Bitmap;
 }
-class XcbPut;
+class PixelTarget;
 
 class DirectView : public QAbstractNativeEventFilter {
 public:
@@ -30,6 +32,9 @@ public:
   // or without such a window. watchExposure: ask for the window's Expose
   // events (a window of another program).
   static std::unique_ptr<DirectView> ForWindow(uint64_t window, bool watchExposure);
+  // On the application's Wayland connection, the window's own surface; null
+  // on another platform.
+  static std::unique_ptr<DirectView> ForWaylandWindow(QWindow* window);
   ~DirectView() override;
 
   // The window's size and how logical pixels map to it.
@@ -50,6 +55,7 @@ public:
   void Flush();
 
   bool SharedMemory() const;
+  PixelTarget& Target() { return *put_; }
   // Where the scene and the panel lie in window pixels (tests).
   QRect SceneArea() const;
   QRect PanelArea() const;
@@ -59,7 +65,8 @@ public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
 
 private:
-  DirectView(uint32_t window, std::unique_ptr<XcbPut> put);
+  // xWindow: the X window whose Expose events repaint it (0: none).
+  DirectView(uint32_t xWindow, std::unique_ptr<PixelTarget> put);
   // Writes the window's pixels of `area` into dst (stride in pixels).
   void Compose(const QRect& area, uint32_t* dst, int stride) const;
   void BlendPanel(const QRect& area, uint32_t* dst, int stride) const;
@@ -70,7 +77,7 @@ private:
   QPoint Physical(QPoint logical) const;
 
   uint32_t window_;
-  std::unique_ptr<XcbPut> put_;
+  std::unique_ptr<PixelTarget> put_;
   QSize physical_;
   ViewScale view_;
   enum class Phase { Black, Title, Course } phase_ = Phase::Black;

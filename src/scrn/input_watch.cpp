@@ -22,12 +22,18 @@ InputWatch::InputWatch(QWidget* saver, std::function<void()> endSaver)
 
 InputWatch::~InputWatch() { Remove(); }
 
-void InputWatch::Install(QPoint startCursorPos) {
+void InputWatch::Install(std::optional<QPoint> startCursorPos) {
   Remove();
-  startCursorPos_ = startCursorPos;
+  surfaceLocal_ = !startCursorPos;
+  mouse_ = startCursorPos ? MouseStart(ToPoint(*startCursorPos)) : MouseStart();
   notedInput_ = notedDeactivation_ = false;
   qApp->installEventFilter(this);
   installed_ = true;
+}
+
+QPoint InputWatch::StartCursorPos() const {
+  const Point p = mouse_.Start().value_or(Point{});
+  return QPoint(p.x, p.y);
 }
 
 void InputWatch::Remove() {
@@ -64,10 +70,17 @@ void InputWatch::Fire(bool deactivation) {
 bool InputWatch::eventFilter(QObject* watched, QEvent* event) {
   if (!installed_) return false;
   switch (event->type()) {
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
+      const auto* m = static_cast<QMouseEvent*>(event);
       if (AimedAtSaver(watched) &&
-          MouseMoveEndsSaver(ToPoint(startCursorPos_),
-                             ToPoint(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())))
+          mouse_.Ends(ToPoint((surfaceLocal_ ? m->scenePosition() : m->globalPosition()).toPoint())))
+        Fire(false);
+      break;
+    }
+    case QEvent::Enter:
+      // On Wayland the pointer entering a surface reports where it is.
+      if (surfaceLocal_ && AimedAtSaver(watched) &&
+          mouse_.Ends(ToPoint(static_cast<QEnterEvent*>(event)->scenePosition().toPoint())))
         Fire(false);
       break;
     case QEvent::KeyPress: {

@@ -4,7 +4,9 @@
 // Ending events:
 //  - a mouse move aimed at the saver window more than 5 pixels away, on
 //    either axis, from the cursor's screen position at show time (compared
-//    in screen coordinates);
+//    in screen coordinates); on Wayland, where a client cannot read the
+//    cursor and hears only positions local to the surface under it, from
+//    the first position reported, as it comes (see MouseStart);
 //  - a key press aimed at the saver window, other than a system key (Alt
 //    held, the Alt key itself, F10);
 //  - the application losing activation to another program. Activation
@@ -18,6 +20,9 @@
 #include <QObject>
 #include <QPoint>
 #include <functional>
+#include <optional>
+
+#include "saver/input_rules.h"
 
 class QWidget;
 
@@ -32,10 +37,12 @@ public:
   InputWatch(QWidget* saver, std::function<void()> endSaver);
   ~InputWatch() override;
 
-  void Install(QPoint startCursorPos);  // replaces an earlier installation
+  // Replaces an earlier installation. No start: positions are local to the
+  // window under the pointer, and the first one reported is the start.
+  void Install(std::optional<QPoint> startCursorPos);
   void Remove();
   bool Installed() const { return installed_; }
-  QPoint StartCursorPos() const { return startCursorPos_; }
+  QPoint StartCursorPos() const;
 
   // Input aimed at any window of the program ends the saver too.
   void SetEveryWindowCounts(bool on) { everyWindow_ = on; }
@@ -52,7 +59,8 @@ private:
 
   QWidget* saver_;
   std::function<void()> endSaver_;
-  QPoint startCursorPos_;
+  MouseStart mouse_;
+  bool surfaceLocal_ = false;
   bool installed_ = false;
   bool everyWindow_ = false;
   bool paused_ = false;

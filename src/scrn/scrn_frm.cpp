@@ -155,7 +155,9 @@ bool TScrnFrm::event(QEvent* e) {
 }
 
 void TScrnFrm::FormShow() {
-  const QPoint startCursorPos = QCursor::pos(screen());
+  // On Wayland no client can read the cursor: the first position reported starts the rule.
+  const std::optional<QPoint> startCursorPos =
+      QGuiApplication::platformName().startsWith("wayland") ? std::nullopt : std::optional(QCursor::pos(screen()));
   tmrTick->setInterval(kTickInterval);
   tmrTick->start();
   if (!hackMode_) {
@@ -166,8 +168,10 @@ void TScrnFrm::FormShow() {
   }
   activatedThisShow_ = false;
   if (!hackMode_ && !direct_) {
-    // On X the pictures go straight to this window; Qt paints nothing of it.
+    // On X and on Wayland the pictures go straight to this window; Qt
+    // paints nothing of it.
     direct_ = DirectView::ForWindow(winId(), false);
+    if (!direct_) direct_ = DirectView::ForWaylandWindow(windowHandle());
     if (direct_) {
       setUpdatesEnabled(false);
       direct_->SetTransform(size(), ViewScale{ToSize(size()), 1, 1.0, {}});

@@ -76,8 +76,8 @@ int XcbPut::MaxRows(int width) const {
   return static_cast<int>(std::max<std::size_t>(limit / static_cast<std::size_t>(width), 1));
 }
 
-uint32_t* XcbPut::Begin(int width, int rows) {
-  width_ = width, rows_ = rows;
+uint32_t* XcbPut::Begin(int x, int y, int width, int rows) {
+  x_ = x, y_ = y, width_ = width, rows_ = rows;
   const std::size_t n = static_cast<std::size_t>(width) * static_cast<std::size_t>(rows);
   if (shmSeg_) {
     if (used_ + n > kSegmentPixels) {
@@ -92,7 +92,8 @@ uint32_t* XcbPut::Begin(int width, int rows) {
   return buffer_;
 }
 
-void XcbPut::Put(int x, int y) {
+void XcbPut::Put() {
+  const int x = x_, y = y_;
   if (width_ <= 0 || rows_ <= 0) return;
   const std::size_t n = static_cast<std::size_t>(width_) * static_cast<std::size_t>(rows_);
   if (depth_ == 32)

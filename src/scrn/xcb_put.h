@@ -4,29 +4,29 @@
 #pragma once
 #include <xcb/xcb.h>
 
+#include "scrn/pixel_target.h"
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 namespace lw {
 
-class XcbPut {
+class XcbPut : public PixelTarget {
 public:
   // Null when there is no such window or it has a depth other than 24 or 32.
   static std::unique_ptr<XcbPut> ForWindow(xcb_connection_t* c, xcb_window_t window);
-  ~XcbPut();
+  ~XcbPut() override;
   XcbPut(const XcbPut&) = delete;
   XcbPut& operator=(const XcbPut&) = delete;
 
-  bool SharedMemory() const { return shmSeg_ != 0; }
-  // How many rows of `width` pixels one put can take.
-  int MaxRows(int width) const;
-  // A buffer for width x rows pixels (0x00RRGGBB, rows back to back), valid
-  // until the next Begin; rows must not exceed MaxRows(width).
-  uint32_t* Begin(int width, int rows);
-  // Puts the buffer of the last Begin at (x, y) of the window.
-  void Put(int x, int y);
-  void Flush();
+  bool SharedMemory() const override { return shmSeg_ != 0; }
+  int MaxRows(int width) const override;
+  // Rows back to back.
+  uint32_t* Begin(int x, int y, int width, int rows) override;
+  int Stride() const override { return width_; }
+  void Put() override;
+  void Flush() override;
 
 private:
   XcbPut(xcb_connection_t* c, xcb_window_t w, uint8_t depth);
@@ -47,7 +47,7 @@ private:
   std::vector<uint32_t> plain_;
   // The last Begin.
   uint32_t* buffer_ = nullptr;
-  int width_ = 0, rows_ = 0;
+  int x_ = 0, y_ = 0, width_ = 0, rows_ = 0;
 };
 
 }  // namespace lw

@@ -62,6 +62,26 @@ TEST(InputRules, FivePixelsStayAndSixEnd) {
   for (const auto& c : cases) EXPECT_EQ(MouseMoveEndsSaver(start, c.now), c.ends) << c.now.x << ',' << c.now.y;
 }
 
+// Where no start is known (Wayland), the first report is the start, and
+// the rule runs from it; a known start is never replaced.
+TEST(InputRules, AnUnknownStartIsTheFirstReport) {
+  const struct {
+    const char* name;
+    std::optional<Point> start;
+    Point reports[3];
+    bool ends[3];
+  } cases[] = {
+      {"first report, 5 px", std::nullopt, {{400, 300}, {405, 295}, {400, 300}}, {false, false, false}},
+      {"first report, 6 px", std::nullopt, {{400, 300}, {405, 300}, {406, 300}}, {false, false, true}},
+      {"first report far from 0,0", std::nullopt, {{900, 700}, {900, 694}, {0, 0}}, {false, true, true}},
+      {"known start", Point{10, 10}, {{400, 300}, {400, 300}, {10, 10}}, {true, true, false}},
+  };
+  for (const auto& c : cases) {
+    MouseStart rule = c.start ? MouseStart(*c.start) : MouseStart();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rule.Ends(c.reports[i]), c.ends[i]) << c.name << ", report " << i;
+  }
+}
+
 TEST(InputRules, SystemKeysDoNotEndTheSaver) {
   EXPECT_TRUE(KeyEndsSaver(KeyKind::Ordinary, false));
   EXPECT_FALSE(KeyEndsSaver(KeyKind::Ordinary, true)) << "Alt held";
