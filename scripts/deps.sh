@@ -2,7 +2,8 @@
 # deps.sh [run|test|core|windows|web]: installs the Debian packages one command needs.
 #   run  (the default): what building and running the saver need;
 #   test: that, and what the tests add (clang and its sanitizer runtime for
-#         the fuzz targets, Xvfb, PulseAudio, the benchmark library, ...);
+#         the fuzz targets, Xvfb, a headless sway and grim, PulseAudio, the
+#         benchmark library, ...);
 #   core: only the compiler, CMake and GoogleTest, for a build without Qt;
 #   windows: what building runs plus the Windows cross build and its tests
 #         (mingw-w64, GoogleTest's sources, 64-bit Wine, zip, Xvfb, xdotool;
@@ -19,6 +20,7 @@ RUN=(
   qt6-base-dev qt6-base-private-dev libgl-dev
   libsdl2-dev
   libxcb1-dev libxcb-shm0-dev
+  libwayland-dev qt6-wayland
   fonts-dejavu-core
 )
 TEST=(
@@ -27,6 +29,7 @@ TEST=(
   clang libclang-rt-14-dev
   libx11-dev libxtst-dev
   xvfb xauth x11-utils
+  sway grim libwayland-bin libxkbcommon-dev
   pulseaudio pulseaudio-utils
   dpkg-dev file
   emscripten node-acorn chromium

@@ -109,10 +109,13 @@ void WaylandPut::Pump(int timeoutMs) {
 
 bool WaylandPut::eventFilter(QObject*, QEvent* event) {
   // Qt destroys the window's surface when it hides it and makes a new one
-  // when it shows it again.
+  // when it shows it again; the buffers keep the picture, and the new
+  // surface gets all of it.
   if (event->type() == QEvent::Hide || (event->type() == QEvent::Expose && !window_->isExposed())) {
     DropSurface();
-    DropBuffers();
+    wholeSurface_ = true;
+  } else if (event->type() == QEvent::Expose && !retry_.isActive()) {
+    retry_.start();
   }
   return false;
 }
@@ -240,13 +243,18 @@ void WaylandPut::Put() {
 void WaylandPut::Flush() { Commit(); }
 
 void WaylandPut::Commit() {
-  if (damage_.empty() || !back_) return;
+  if (damage_.empty() && !(wholeSurface_ && front_)) return;
   if (frame_ || !TakeSurface()) {
-    // The compositor has not shown the last commit yet, or the window is
-    // not on the screen yet: this one waits.
-    if (!retry_.isActive()) retry_.start();
+    // The compositor has not shown the last commit yet (or, until the
+    // window is exposed again, cannot): this one waits.
+    if (window_->isExposed() && !retry_.isActive()) retry_.start();
     return;
   }
+  // A new surface with nothing new put shows what the last buffer holds.
+  if (!back_ && !front_ && damage_.empty()) return;
+  if (!AcquireBack()) return;
+  const QRect whole(QPoint(), size_);
+  if (wholeSurface_) damage_.assign(1, whole);
   wl_surface_attach(surface_, back_->buffer, 0, 0);
   const bool bufferDamage = wl_proxy_get_version(reinterpret_cast<wl_proxy*>(surface_)) >= 4;
   for (const QRect& r : damage_) {
@@ -268,6 +276,7 @@ void WaylandPut::Commit() {
   front_ = back_;
   back_ = nullptr;
   damage_.clear();
+  wholeSurface_ = false;
 }
 
 void WaylandPut::FrameDone(void* data, wl_callback* callback, uint32_t) {
@@ -280,7 +289,7 @@ void WaylandPut::FrameDone(void* data, wl_callback* callback, uint32_t) {
 bool WaylandPut::WaitShown(int timeoutMs) {
   QElapsedTimer t;
   t.start();
-  while (!damage_.empty() || frame_) {
+  while (!damage_.empty() || (wholeSurface_ && front_) || frame_) {
     if (t.elapsed() > timeoutMs) return false;
     QCoreApplication::processEvents();
     Pump(5);

@@ -83,6 +83,7 @@ private:
   Buffer* back_ = nullptr;   // being filled for the next commit
   std::vector<QRect> damage_;  // put into back_ since the last commit
   QRect last_;                 // the area of the last Begin
+  bool wholeSurface_ = true;   // a new surface: the next commit damages all of it
   QTimer retry_;               // a commit waiting for the frame callback or the exposure
   int commits_ = 0;
 };

@@ -1,0 +1,249 @@
+// The saver on Wayland, under the private headless sway that with_sway.sh
+// starts: what the compositor shows after each tick is what a full redraw of
+// that frame shows, pixel for pixel, at scales 1 and 2, over ticks that
+// include an iris wipe and a tip change; the other output is black; no GL
+// library is loaded; a key ends the saver, and so does a pointer move of
+// 6 pixels, where 5 do not.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/raster_only.h"
+#include "app/scale_setting.h"
+#include "saver/saver_run.h"
+#include "scrn/direct_view.h"
+#include "scrn/scrn_frm.h"
+#include "scrn/settings_values.h"
+#include "scrn/title_wait.h"
+#include "scrn/wayland_put.h"
+#include "scrn/window_shell.h"
+
+using namespace std::chrono_literals;
+
+namespace lw {
+namespace {
+
+// An output's pixels as the compositor shows them.
+QImage Grab(const char* output) {
+  QProcess grim;
+  grim.start("grim", {"-t", "ppm", "-o", output, "-"});
+  if (!grim.waitForFinished(10000) || grim.exitCode() != 0) return {};
+  return QImage::fromData(grim.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
+}
+
+// The first pixel where two pictures differ, ignoring the unused top byte.
+std::string FirstDifference(const QImage& shown, const QImage& expected) {
+  if (shown.size() != expected.size()) return "the sizes differ";
+  for (int y = 0; y < shown.height(); ++y) {
+    const auto* a = reinterpret_cast<const uint32_t*>(shown.constScanLine(y));
+    const auto* b = reinterpret_cast<const uint32_t*>(expected.constScanLine(y));
+    for (int x = 0; x < shown.width(); ++x)
+      if ((a[x] ^ b[x]) & 0xFFFFFF) return "at " + std::to_string(x) + "," + std::to_string(y);
+  }
+  return {};
+}
+
+bool AllBlack(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) & 0xFFFFFF) return false;
+  return !image.isNull();
+}
+
+// A virtual pointer and keyboard on the compositor for the whole run.
+class InputTool {
+public:
+  InputTool() {
+    tool_.setProgram(LW_INPUT_TOOL);
+    tool_.start();
+    ok_ = tool_.waitForStarted(5000) && Answer();
+  }
+  ~InputTool() {
+    tool_.closeWriteChannel();
+    tool_.waitForFinished(5000);
+  }
+  bool Ok() const { return ok_; }
+  bool Send(const std::string& command) {
+    tool_.write((command + "\n").c_str());
+    return Answer();
+  }
+
+private:
+  bool Answer() {
+    while (!tool_.canReadLine())
+      if (!tool_.waitForReadyRead(5000)) return false;
+    return tool_.readLine().trimmed() == "ok";
+  }
+  QProcess tool_;
+  bool ok_ = false;
+};
+
+InputTool& Input() {
+  static InputTool tool;
+  return tool;
+}
+
+class WaylandSaver : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SetTitleWaitLengthForTests(30ms);
+    TScrnFrm::SetSeedForTesting(20261225);
+    settings.soundFlag = 0;
+  }
+  void TearDown() override {
+    SetTitleWaitLengthForTests(std::nullopt);
+    TScrnFrm::SetSeedForTesting(std::nullopt);
+    settings.scale = 0;
+  }
+  // Shows the saver and waits for its activation.
+  static void Start(TScrnFrm& f) {
+    ASSERT_TRUE(Input().Ok()) << "the virtual input tool did not start";
+    QSignalSpy activated(&f, &TScrnFrm::activationFinished);
+    f.Show();
+    ASSERT_TRUE(activated.count() > 0 || activated.wait(5000)) << "never activated";
+    ASSERT_NE(f.Direct(), nullptr) << "no direct view on Wayland";
+    ASSERT_TRUE(Put(f).WaitShown(5000)) << "the first frame never came on the screen";
+    // The compositor shows a new window once it has settled where it goes,
+    // some frames after the first commit.
+    QElapsedTimer t;
+    t.start();
+    while (!FirstDifference(Grab("HEADLESS-1"), f.Direct()->FullRedraw()).empty() ||
+           !AllBlack(Grab("HEADLESS-2"))) {
+      ASSERT_LT(t.elapsed(), 10000) << "the saver never came on the screens";
+      QTest::qWait(50);
+      ASSERT_TRUE(Put(f).WaitShown(5000));
+    }
+  }
+  static WaylandPut& Put(TScrnFrm& f) { return static_cast<WaylandPut&>(f.Direct()->Target()); }
+};
+
+class ExactPicture : public WaylandSaver, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExactPicture, EveryTickEqualsAFullRedraw) {
+  settings.scale = static_cast<int16_t>(GetParam());
+  TScrnFrm f;
+  f.SetTickHook([] {});  // the test runs the ticks itself
+  Start(f);
+  DirectView* direct = f.Direct();
+  ASSERT_EQ(direct->SceneArea().size(), QSize(640, 480) * GetParam());
+
+  const int commitsBefore = Put(f).Commits();
+  int ticksThatChanged = 0;
+  for (int n = 1; n <= 300; ++n) {
+    if (n == 30) f.Scene().GetScene().State().sceneActive = 0;  // the hole is over: an iris now
+    if (n == 150) {
+      // A new tip, the way the run shows one: title first, then the text.
+      f.Shell().ShowTipTitle({"A short new title"});
+      f.Shell().ShowTipText("A new text, long enough to wrap onto a second line of the panel at both scales.");
+    }
+    const int commits = Put(f).Commits();
+    f.Scene().Tick();
+    ASSERT_TRUE(Put(f).WaitShown(5000)) << "tick " << n << " never came on the screen";
+    ticksThatChanged += Put(f).Commits() != commits;
+    const std::string diff = FirstDifference(Grab("HEADLESS-1"), direct->FullRedraw());
+    ASSERT_EQ(diff, "") << "scale " << GetParam() << ", tick " << n;
+  }
+  EXPECT_GT(ticksThatChanged, 200) << "the scene moved";
+  // The wipe's 162 steps are paced by the compositor, not sent one by one
+  // as fast as they come.
+  EXPECT_LT(Put(f).Commits() - commitsBefore, 300 + 162);
+  EXPECT_LE(Put(f).Buffers(), 3) << "the compositor lets buffers go";
+  f.close();
+}
+
+INSTANTIATE_TEST_SUITE_P(, ExactPicture, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& p) { return "scale" + std::to_string(p.param); });
+
+TEST_F(WaylandSaver, LoadsNoGlLibrary) {
+  TScrnFrm f;
+  f.SetTickHook([] {});
+  Start(f);
+  QFile maps("/proc/self/maps");
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QString mapped = QString::fromLatin1(maps.readAll());
+  for (const char* lib : {"libEGL_mesa", "libgbm", "libglapi", "libwayland-egl", "/dri/", "wayland-egl", "libGLX_mesa"})
+    EXPECT_FALSE(mapped.contains(lib)) << lib << " is mapped";
+  f.close();
+}
+
+TEST_F(WaylandSaver, AKeyEndsIt) {
+  ASSERT_TRUE(Input().Ok()) << "the virtual input tool did not start";
+  TScrnFrm f;
+  f.SetTickHook([] {});
+  Start(f);
+  QSignalSpy ended(&f, &TScrnFrm::saverEnded);
+  ASSERT_TRUE(Input().Send("key 30")) << "A";
+  EXPECT_TRUE(ended.count() > 0 || ended.wait(5000)) << "a key press did not end the saver";
+}
+
+struct PointerCase {
+  const char* name;
+  std::vector<QPoint> moves;  // one after another, each relative to the last
+  bool ends;
+};
+
+void PrintTo(const PointerCase& c, std::ostream* os) { *os << c.name; }
+
+class PointerMove : public WaylandSaver, public ::testing::WithParamInterface<PointerCase> {};
+
+TEST_P(PointerMove, EndsOnlyBeyondFivePixels) {
+  InputTool& pointer = Input();
+  // Well inside the saver's output, whatever the last case left.
+  ASSERT_TRUE(pointer.Send("abs 12000 20000"));
+  TScrnFrm f;
+  f.SetTickHook([] {});
+  Start(f);
+  QSignalSpy ended(&f, &TScrnFrm::saverEnded);
+  QTest::qWait(100);  // the pointer's entry reaches the window
+  ASSERT_EQ(ended.count(), 0) << "ended before the pointer moved";
+  for (const QPoint& m : GetParam().moves)
+    ASSERT_TRUE(pointer.Send("move " + std::to_string(m.x()) + " " + std::to_string(m.y())));
+  if (GetParam().ends) {
+    EXPECT_TRUE(ended.count() > 0 || ended.wait(5000)) << GetParam().name;
+  } else {
+    QTest::qWait(300);  // every motion the compositor sent has been handled
+    EXPECT_EQ(ended.count(), 0) << GetParam().name;
+    f.close();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , PointerMove,
+    ::testing::Values(PointerCase{"5 px on each axis and back", {{5, 0}, {0, 5}, {-10, 0}, {0, -10}, {5, 5}}, false},
+                      PointerCase{"6 px right", {{6, 0}}, true}, PointerCase{"6 px up in two steps", {{0, -3}, {0, -3}}, true},
+                      PointerCase{"5 px left, then 1 more", {{-5, 0}, {-1, 0}}, true}),
+    [](const ::testing::TestParamInfo<PointerCase>& p) {
+      std::string n = p.param.name;
+      for (char& ch : n)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+      return n;
+    });
+
+}  // namespace
+}  // namespace lw
+
+int main(int argc, char** argv) {
+  if (!std::getenv("WAYLAND_DISPLAY")) {
+    std::puts("SKIP: no Wayland display");
+    return 77;
+  }
+  setenv("QT_QPA_PLATFORM", "wayland", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // As the program sets up a saver run.
+  lw::UseScreenPixels();
+  lw::UseRasterBuffersOnly();
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  return RUN_ALL_TESTS();
+}
