@@ -2,9 +2,11 @@
 # bench_cpu.sh [BUILD_DIR]: what the saver costs next to a classic hack.
 # Runs side by side, each on its own private Xvfb: linkwise /S, linkwise -root
 # -no-sound, the noseguy hack (Debian's xscreensaver-data-extra, installed
-# here when missing) and bare_qt_window, the floor of any Qt shell. For each
-# screen size it prints the CPU of every client plus its X server over
-# BENCH_SECONDS after a warm-up, the ratio to noseguy, and each client's RSS.
+# here when missing) and bare_qt_window, the floor of any Qt shell; and, each
+# on its own private headless sway (pixman renderer), linkwise /S and
+# bare_qt_window on Wayland. For each screen size it prints the CPU of every
+# client plus its display server over BENCH_SECONDS after a warm-up, the
+# ratio to noseguy, and each client's RSS.
 # A benchmark: it asserts nothing.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -39,7 +41,9 @@ ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 hz=$(getconf CLK_TCK)
 
-names=("linkwise /S" "linkwise -root" "noseguy -root" "bare Qt window")
+names=("linkwise /S" "linkwise -root" "noseguy -root" "bare Qt window" "linkwise /S, Wayland" "bare Qt, Wayland")
+clients="0 1 2 3"
+if command -v sway >/dev/null; then clients="0 1 2 3 4 5"; else echo "sway is not installed: no Wayland rows"; fi
 
 # Starts a private Xvfb of the given size; sets xpid and disp.
 start_x() {
@@ -50,6 +54,30 @@ start_x() {
   pids+=("$xpid")
   read -r -t 20 num <"$fifo" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
   disp=":$num"
+}
+
+# Starts a private headless sway of the given size (as uid 65534 when root:
+# sway refuses root); sets xpid and wdisp.
+start_sway() {
+  local d="$work/sway.$RANDOM$RANDOM" as=()
+  mkdir -p "$d/run"
+  chmod 700 "$d/run"
+  printf 'xwayland disable\noutput HEADLESS-1 mode %s\n' "$1" >"$d/config"
+  if [ "$(id -u)" -eq 0 ]; then
+    chmod 711 "$work"  # the compositor's user passes through to its own directory
+    chown -R 65534:65534 "$d"
+    as=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  fi
+  "${as[@]}" env -i HOME="$d" XDG_RUNTIME_DIR="$d/run" WLR_BACKENDS=headless WLR_RENDERER=pixman \
+    WLR_LIBINPUT_NO_DEVICES=1 sway -c "$d/config" >>"$work/sway.log" 2>&1 &
+  xpid=$!
+  pids+=("$xpid")
+  for _ in $(seq 100); do
+    wdisp=$(ls "$d"/run/wayland-? 2>/dev/null | head -n 1 || true)
+    [ -n "$wdisp" ] && return
+    sleep 0.1
+  done
+  echo "sway did not start"; cat "$work/sway.log"; exit 1
 }
 
 # A home of its own for each Linkwise: no sound, its own lock.
@@ -66,43 +94,47 @@ start_client() {
   h=$(home_for "$i")
   local env=(env -u XSCREENSAVER_WINDOW DISPLAY="$disp" HOME="$h" XDG_CONFIG_HOME="$h/config"
              XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb)
+  [ "$i" -ge 4 ] && env=(env -u XSCREENSAVER_WINDOW -u DISPLAY WAYLAND_DISPLAY="$wdisp" HOME="$h"
+                         XDG_CONFIG_HOME="$h/config" XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy
+                         QT_QPA_PLATFORM=wayland)
   case $i in
     0) exec "${env[@]}" "$build/bin/linkwise" /S ;;
     1) exec "${env[@]}" "$build/bin/linkwise" -root -no-sound ;;
     2) exec "${env[@]}" "$noseguy" -root ;;
-    3) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
+    3|5) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
+    4) exec "${env[@]}" "$build/bin/linkwise" /S ;;
   esac >"$work/client.$i.log" 2>&1 &
   cpid=$!
   pids+=("$cpid")
 }
 
-printf 'CPU: client + its X server, centiseconds over %s s after a %s s warm-up.\n' "$seconds" "$warmup"
+printf 'CPU: client + its display server, centiseconds over %s s after a %s s warm-up.\n' "$seconds" "$warmup"
 for size in $sizes; do
   xs=() cs=()
-  for i in 0 1 2 3; do
-    start_x "$size"
+  for i in $clients; do
+    if [ "$i" -ge 4 ]; then start_sway "$size"; else start_x "$size"; fi
     start_client "$i"
     xs+=("$xpid") cs+=("$cpid")
   done
   sleep "$warmup"
   before=()
-  for i in 0 1 2 3; do before+=($(( $(ticks "${cs[$i]}") + $(ticks "${xs[$i]}") ))); done
+  for i in $clients; do before+=($(( $(ticks "${cs[$i]}") + $(ticks "${xs[$i]}") ))); done
   sleep "$seconds"
   used=() rss=() cl=()
-  for i in 0 1 2 3; do
+  for i in $clients; do
     c=$(ticks "${cs[$i]}") x=$(ticks "${xs[$i]}")
     used+=($(( (c + x - before[$i]) * 100 / hz )))
     rss+=("$(rss_mb "${cs[$i]}")")
   done
   echo
   echo "== $size =="
-  printf '| %-16s | %8s | %10s | %8s |\n' program "CPU cs" "x noseguy" "RSS MB"
-  printf '|%s|%s|%s|%s|\n' ------------------ ---------- ------------ ----------
-  for i in 0 1 2 3; do
+  printf '| %-20s | %8s | %10s | %8s |\n' program "CPU cs" "x noseguy" "RSS MB"
+  printf '|%s|%s|%s|%s|\n' ---------------------- ---------- ------------ ----------
+  for i in $clients; do
     ratio=$(awk -v a="${used[$i]}" -v b="${used[2]}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
-    printf '| %-16s | %8s | %10s | %8s |\n' "${names[$i]}" "${used[$i]}" "$ratio" "${rss[$i]}"
+    printf '| %-20s | %8s | %10s | %8s |\n' "${names[$i]}" "${used[$i]}" "$ratio" "${rss[$i]}"
   done
-  for i in 0 1 2 3; do kill "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
-  for i in 0 1 2 3; do wait "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  for i in $clients; do kill "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  for i in $clients; do wait "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
   pids=()
 done

@@ -24,6 +24,7 @@
 #include "scrn/settings_values.h"
 #include "scrn/title_wait.h"
 #include "scrn/window_shell.h"
+#include "support/shown_picture.h"
 
 using namespace std::chrono_literals;
 
@@ -48,18 +49,6 @@ QImage Grab(xcb_window_t w, QSize size) {
   const QImage wrapped(xcb_get_image_data(r.get()), size.width(), size.height(), size.width() * 4,
                        QImage::Format_RGB32);
   return wrapped.copy();
-}
-
-// The first pixel where two pictures differ, ignoring the unused top byte.
-std::string FirstDifference(const QImage& shown, const QImage& expected) {
-  if (shown.size() != expected.size()) return "the sizes differ";
-  for (int y = 0; y < shown.height(); ++y) {
-    const auto* a = reinterpret_cast<const uint32_t*>(shown.constScanLine(y));
-    const auto* b = reinterpret_cast<const uint32_t*>(expected.constScanLine(y));
-    for (int x = 0; x < shown.width(); ++x)
-      if ((a[x] ^ b[x]) & 0xFFFFFF) return "at " + std::to_string(x) + "," + std::to_string(y);
-  }
-  return {};
 }
 
 // A window of another client, as a daemon makes it.
@@ -158,7 +147,7 @@ TEST_P(ExactPicture, EveryTickEqualsAFullRedraw) {
     f.Scene().Tick();
     irisSeen |= f.Scene().GetScene().State().sceneActive == -1 && n == 30;
     const QImage shown = Grab(window, size);
-    const std::string diff = FirstDifference(shown, direct->FullRedraw());
+    const std::string diff = test::FirstDifference(shown, direct->FullRedraw());
     ASSERT_EQ(diff, "") << c.name << ", tick " << n;
   }
   EXPECT_TRUE(irisSeen) << "the wipe ran in tick 30";
@@ -183,12 +172,7 @@ INSTANTIATE_TEST_SUITE_P(, ExactPicture,
                                            Case{"saver scale 3, plain puts", false, 3, false},
                                            Case{"hack scale 1", true, 1, true}, Case{"hack scale 3", true, 3, true},
                                            Case{"hack scale 3, plain puts", true, 3, false}),
-                         [](const ::testing::TestParamInfo<Case>& p) {
-                           std::string n = p.param.name;
-                           for (char& ch : n)
-                             if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                           return n;
-                         });
+                         [](const ::testing::TestParamInfo<Case>& p) { return test::TestName(p.param.name); });
 
 }  // namespace
 }  // namespace lw

@@ -28,6 +28,7 @@
 #include "scrn/title_wait.h"
 #include "scrn/wayland_put.h"
 #include "scrn/window_shell.h"
+#include "support/shown_picture.h"
 
 using namespace std::chrono_literals;
 
@@ -40,18 +41,6 @@ QImage Grab(const char* output) {
   grim.start("grim", {"-t", "ppm", "-o", output, "-"});
   if (!grim.waitForFinished(10000) || grim.exitCode() != 0) return {};
   return QImage::fromData(grim.readAllStandardOutput(), "PPM").convertToFormat(QImage::Format_RGB32);
-}
-
-// The first pixel where two pictures differ, ignoring the unused top byte.
-std::string FirstDifference(const QImage& shown, const QImage& expected) {
-  if (shown.size() != expected.size()) return "the sizes differ";
-  for (int y = 0; y < shown.height(); ++y) {
-    const auto* a = reinterpret_cast<const uint32_t*>(shown.constScanLine(y));
-    const auto* b = reinterpret_cast<const uint32_t*>(expected.constScanLine(y));
-    for (int x = 0; x < shown.width(); ++x)
-      if ((a[x] ^ b[x]) & 0xFFFFFF) return "at " + std::to_string(x) + "," + std::to_string(y);
-  }
-  return {};
 }
 
 bool AllBlack(const QImage& image) {
@@ -118,7 +107,7 @@ protected:
     // some frames after the first commit.
     QElapsedTimer t;
     t.start();
-    while (!FirstDifference(Grab("HEADLESS-1"), f.Direct()->FullRedraw()).empty() ||
+    while (!test::FirstDifference(Grab("HEADLESS-1"), f.Direct()->FullRedraw()).empty() ||
            !AllBlack(Grab("HEADLESS-2"))) {
       ASSERT_LT(t.elapsed(), 10000) << "the saver never came on the screens";
       QTest::qWait(50);
@@ -151,7 +140,7 @@ TEST_P(ExactPicture, EveryTickEqualsAFullRedraw) {
     f.Scene().Tick();
     ASSERT_TRUE(Put(f).WaitShown(5000)) << "tick " << n << " never came on the screen";
     ticksThatChanged += Put(f).Commits() != commits;
-    const std::string diff = FirstDifference(Grab("HEADLESS-1"), direct->FullRedraw());
+    const std::string diff = test::FirstDifference(Grab("HEADLESS-1"), direct->FullRedraw());
     ASSERT_EQ(diff, "") << "scale " << GetParam() << ", tick " << n;
   }
   EXPECT_GT(ticksThatChanged, 200) << "the scene moved";
@@ -223,12 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PointerCase{"5 px on each axis and back", {{5, 0}, {0, 5}, {-10, 0}, {0, -10}, {5, 5}}, false},
                       PointerCase{"6 px right", {{6, 0}}, true}, PointerCase{"6 px up in two steps", {{0, -3}, {0, -3}}, true},
                       PointerCase{"5 px left, then 1 more", {{-5, 0}, {-1, 0}}, true}),
-    [](const ::testing::TestParamInfo<PointerCase>& p) {
-      std::string n = p.param.name;
-      for (char& ch : n)
-        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-      return n;
-    });
+    [](const ::testing::TestParamInfo<PointerCase>& p) { return test::TestName(p.param.name); });
 
 }  // namespace
 }  // namespace lw
