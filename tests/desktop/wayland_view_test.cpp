@@ -121,7 +121,7 @@ class ExactPicture : public WaylandSaver, public ::testing::WithParamInterface<i
 
 TEST_P(ExactPicture, EveryTickEqualsAFullRedraw) {
   settings.scale = static_cast<int16_t>(GetParam());
-  TScrnFrm f;
+  TScrnFrm f(settings);
   f.SetTickHook([] {});  // the test runs the ticks itself
   Start(f);
   DirectView* direct = f.Direct();
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(, ExactPicture, ::testing::Values(1, 2),
                          [](const ::testing::TestParamInfo<int>& p) { return "scale" + std::to_string(p.param); });
 
 TEST_F(WaylandSaver, LoadsNoGlLibrary) {
-  TScrnFrm f;
+  TScrnFrm f(settings);
   f.SetTickHook([] {});
   Start(f);
   QFile maps("/proc/self/maps");
@@ -168,7 +168,7 @@ TEST_F(WaylandSaver, LoadsNoGlLibrary) {
 
 TEST_F(WaylandSaver, AKeyEndsIt) {
   ASSERT_TRUE(Input().Ok()) << "the virtual input tool did not start";
-  TScrnFrm f;
+  TScrnFrm f(settings);
   f.SetTickHook([] {});
   Start(f);
   QSignalSpy ended(&f, &TScrnFrm::saverEnded);
@@ -190,7 +190,7 @@ TEST_P(PointerMove, EndsOnlyBeyondFivePixels) {
   InputTool& pointer = Input();
   // Well inside the saver's output, whatever the last case left.
   ASSERT_TRUE(pointer.Send("abs 12000 20000"));
-  TScrnFrm f;
+  TScrnFrm f(settings);
   f.SetTickHook([] {});
   Start(f);
   QSignalSpy ended(&f, &TScrnFrm::saverEnded);
