@@ -1,14 +1,17 @@
 // The saver on Wayland, under the private headless sway that with_sway.sh
 // starts: what the compositor shows after each tick is what a full redraw of
 // that frame shows, pixel for pixel, at scales 1 and 2, over ticks that
-// include an iris wipe and a tip change; the other output is black; no GL
-// library is loaded; a key ends the saver, and so does a pointer move of
-// 6 pixels, where 5 do not.
+// include an iris wipe and a tip change; a still tick commits nothing; the
+// other output is black; no GL library is loaded, in this process and in the
+// program itself; a key ends the saver, and so does a pointer move of 6
+// pixels, where 5 do not.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,6 +52,12 @@ bool AllBlack(const QImage& image) {
       if (image.pixel(x, y) & 0xFFFFFF) return false;
   return !image.isNull();
 }
+
+// What a GL client buffer integration loads: the EGL vendor library, its
+// buffer and driver libraries. (The dispatch libraries libEGL.so.1 and
+// libOpenGL.so.0 come with Qt's GUI library itself, on X as well.)
+constexpr const char* kGlLibraries[] = {"libEGL_mesa", "libgbm", "libglapi", "libwayland-egl",
+                                        "/dri/",       "libGLX_mesa", "libdrm"};
 
 // A virtual pointer and keyboard on the compositor for the whole run.
 class InputTool {
@@ -148,6 +157,12 @@ TEST_P(ExactPicture, EveryTickEqualsAFullRedraw) {
   // as fast as they come.
   EXPECT_LT(Put(f).Commits() - commitsBefore, 300 + 162);
   EXPECT_LE(Put(f).Buffers(), 3) << "the compositor lets buffers go";
+  // A tick where nothing moved commits nothing.
+  const int still = Put(f).Commits();
+  direct->ShowChanged({});
+  direct->Flush();
+  ASSERT_TRUE(Put(f).WaitShown(5000));
+  EXPECT_EQ(Put(f).Commits(), still) << "a still tick committed";
   f.close();
 }
 
@@ -161,9 +176,50 @@ TEST_F(WaylandSaver, LoadsNoGlLibrary) {
   QFile maps("/proc/self/maps");
   ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
   const QString mapped = QString::fromLatin1(maps.readAll());
-  for (const char* lib : {"libEGL_mesa", "libgbm", "libglapi", "libwayland-egl", "/dri/", "wayland-egl", "libGLX_mesa"})
-    EXPECT_FALSE(mapped.contains(lib)) << lib << " is mapped";
+  for (const char* lib : kGlLibraries) EXPECT_FALSE(mapped.contains(lib)) << lib << " is mapped";
   f.close();
+}
+
+// The program as a user starts it: it keeps Qt's GL buffer integration out
+// by itself, and a key ends it.
+TEST_F(WaylandSaver, TheProgramLoadsNoGlAndAKeyEndsIt) {
+  ASSERT_TRUE(Input().Ok()) << "the virtual input tool did not start";
+  QTemporaryDir home;
+  ASSERT_TRUE(QDir(home.path()).mkpath("config/linkwise") && QDir(home.path()).mkpath("run"));
+  QFile ini(home.filePath("config/linkwise/PARVISTA.INI"));
+  ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+  ini.write("[Config]\r\nSoundFlag=0\r\n");
+  ini.close();
+  QFile::setPermissions(home.filePath("run"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("QT_WAYLAND_CLIENT_BUFFER_INTEGRATION");
+  env.insert("HOME", home.path());
+  env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+  env.insert("XDG_RUNTIME_DIR", home.filePath("run"));
+  QProcess saver;
+  saver.setProcessEnvironment(env);
+  saver.setProcessChannelMode(QProcess::ForwardedChannels);
+  saver.start(LW_LINKWISE, {"/S"});
+  ASSERT_TRUE(saver.waitForStarted(5000));
+  // Its title comes on the screen once its window is up.
+  QElapsedTimer t;
+  t.start();
+  while (AllBlack(Grab("HEADLESS-1")) && t.elapsed() < 10000) QTest::qWait(50);
+  ASSERT_EQ(saver.state(), QProcess::Running);
+  QFile maps("/proc/" + QString::number(saver.processId()) + "/maps");
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  const QString mapped = QString::fromLatin1(maps.readAll());
+  ASSERT_TRUE(mapped.contains("libQt6WaylandClient")) << "not on Wayland";
+  for (const char* lib : kGlLibraries) EXPECT_FALSE(mapped.contains(lib)) << lib << " is mapped";
+  // Pressed during the title, the key waits for it to end (7 s), then ends the saver.
+  ASSERT_TRUE(Input().Send("key 30")) << "A";
+  EXPECT_TRUE(saver.waitForFinished(15000)) << "a key press did not end the saver";
+  EXPECT_EQ(saver.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(saver.exitCode(), 0);
+  if (saver.state() != QProcess::NotRunning) {
+    saver.kill();
+    saver.waitForFinished(5000);
+  }
 }
 
 TEST_F(WaylandSaver, AKeyEndsIt) {
