@@ -2,11 +2,9 @@
 # bench_cpu.sh [BUILD_DIR]: what the saver costs next to a classic hack.
 # Runs side by side, each on its own private Xvfb: linkwise /S, linkwise -root
 # -no-sound, the noseguy hack (Debian's xscreensaver-data-extra, installed
-# here when missing) and bare_qt_window, the floor of any Qt shell; and, each
-# on its own private headless sway (pixman renderer), linkwise /S and
-# bare_qt_window on Wayland. For each screen size it prints the CPU of every
-# client plus its display server over BENCH_SECONDS after a warm-up, the
-# ratio to noseguy, and each client's RSS.
+# here when missing) and bare_qt_window, the floor of any Qt shell. For each
+# screen size it prints the CPU of every client plus its X server over
+# BENCH_SECONDS after a warm-up, the ratio to noseguy, and each client's RSS.
 # A benchmark: it asserts nothing.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
@@ -36,28 +34,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Clock ticks (utime + stime) a process has used so far.
-ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
-rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
-hz=$(getconf CLK_TCK)
-
-names=("linkwise /S" "linkwise -root" "noseguy -root" "bare Qt window" "linkwise /S, Wayland" "bare Qt, Wayland")
-clients="0 1 2 3"
-if command -v sway >/dev/null; then clients="0 1 2 3 4 5"; else echo "sway is not installed: no Wayland rows"; fi
-
-# Starts a private Xvfb of the given size; sets xpid and disp.
-start_x() {
-  local fifo="$work/fd.$RANDOM$RANDOM"
-  mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$fifo" 2>>"$work/xvfb.log" &
-  xpid=$!
-  pids+=("$xpid")
-  read -r -t 20 num <"$fifo" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-  disp=":$num"
-}
-
-# Starts a private headless sway of the given size (as uid 65534 when root:
-# sway refuses root); sets xpid and wdisp.
+# On Wayland, after the X rows: linkwise /S and bare_qt_window, each on a
+# private headless sway of its own (pixman renderer; as uid 65534 when root,
+# since sway refuses root). Their CPU is the client plus its compositor,
+# beside the bare window's and the X row's /S.
 start_sway() {
   local d="$work/sway.$RANDOM$RANDOM" as=()
   mkdir -p "$d/run"
@@ -79,6 +59,60 @@ start_sway() {
   done
   echo "sway did not start"; cat "$work/sway.log"; exit 1
 }
+declare -A x_cpu x_rss
+wayland_rows() {
+  local size=$1 i h ws=() wc=() before=() used=() rss=()
+  local wnames=("linkwise /S" "bare Qt window")
+  for i in 0 1; do
+    start_sway "$size"
+    h=$(home_for "wayland.$i")
+    local env=(env -u XSCREENSAVER_WINDOW -u DISPLAY WAYLAND_DISPLAY="$wdisp" HOME="$h" XDG_CONFIG_HOME="$h/config"
+               XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland)
+    case $i in
+      0) exec "${env[@]}" "$build/bin/linkwise" /S ;;
+      1) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
+    esac >"$work/client.wayland.$i.log" 2>&1 &
+    ws+=("$xpid") wc+=("$!")
+    pids+=("$!")
+  done
+  sleep "$warmup"
+  for i in 0 1; do before+=($(( $(ticks "${wc[$i]}") + $(ticks "${ws[$i]}") ))); done
+  sleep "$seconds"
+  for i in 0 1; do
+    used+=($(( ($(ticks "${wc[$i]}") + $(ticks "${ws[$i]}") - before[$i]) * 100 / hz )))
+    rss+=("$(rss_mb "${wc[$i]}")")
+  done
+  echo
+  echo "== $size, Wayland (client + its compositor) =="
+  printf '| %-16s | %8s | %10s | %11s | %8s | %12s |\n' program "CPU cs" "x bare Qt" "x X's /S" "RSS MB" "- X's /S MB"
+  printf '|%s|%s|%s|%s|%s|%s|\n' ------------------ ---------- ------------ ------------- ---------- --------------
+  for i in 0 1; do
+    printf '| %-16s | %8s | %10s | %11s | %8s | %12s |\n' "${wnames[$i]}" "${used[$i]}" \
+      "$(awk -v a="${used[$i]}" -v b="${used[1]}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')" \
+      "$(awk -v a="${used[$i]}" -v b="${x_cpu[$size]}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')" \
+      "${rss[$i]}" "$(awk -v a="${rss[$i]}" -v b="${x_rss[$size]}" 'BEGIN { printf "%+.1f", a - b }')"
+  done
+  for i in 0 1; do kill "${wc[$i]}" "${ws[$i]}" 2>/dev/null || true; done
+  for i in 0 1; do wait "${wc[$i]}" "${ws[$i]}" 2>/dev/null || true; done
+}
+
+# Clock ticks (utime + stime) a process has used so far.
+ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
+rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
+hz=$(getconf CLK_TCK)
+
+names=("linkwise /S" "linkwise -root" "noseguy -root" "bare Qt window")
+
+# Starts a private Xvfb of the given size; sets xpid and disp.
+start_x() {
+  local fifo="$work/fd.$RANDOM$RANDOM"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset 3>"$fifo" 2>>"$work/xvfb.log" &
+  xpid=$!
+  pids+=("$xpid")
+  read -r -t 20 num <"$fifo" || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+  disp=":$num"
+}
 
 # A home of its own for each Linkwise: no sound, its own lock.
 home_for() {
@@ -94,47 +128,50 @@ start_client() {
   h=$(home_for "$i")
   local env=(env -u XSCREENSAVER_WINDOW DISPLAY="$disp" HOME="$h" XDG_CONFIG_HOME="$h/config"
              XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb)
-  [ "$i" -ge 4 ] && env=(env -u XSCREENSAVER_WINDOW -u DISPLAY WAYLAND_DISPLAY="$wdisp" HOME="$h"
-                         XDG_CONFIG_HOME="$h/config" XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy
-                         QT_QPA_PLATFORM=wayland)
   case $i in
     0) exec "${env[@]}" "$build/bin/linkwise" /S ;;
     1) exec "${env[@]}" "$build/bin/linkwise" -root -no-sound ;;
     2) exec "${env[@]}" "$noseguy" -root ;;
-    3|5) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
-    4) exec "${env[@]}" "$build/bin/linkwise" /S ;;
+    3) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
   esac >"$work/client.$i.log" 2>&1 &
   cpid=$!
   pids+=("$cpid")
 }
 
-printf 'CPU: client + its display server, centiseconds over %s s after a %s s warm-up.\n' "$seconds" "$warmup"
+printf 'CPU: client + its X server, centiseconds over %s s after a %s s warm-up.\n' "$seconds" "$warmup"
 for size in $sizes; do
   xs=() cs=()
-  for i in $clients; do
-    if [ "$i" -ge 4 ]; then start_sway "$size"; else start_x "$size"; fi
+  for i in 0 1 2 3; do
+    start_x "$size"
     start_client "$i"
     xs+=("$xpid") cs+=("$cpid")
   done
   sleep "$warmup"
   before=()
-  for i in $clients; do before+=($(( $(ticks "${cs[$i]}") + $(ticks "${xs[$i]}") ))); done
+  for i in 0 1 2 3; do before+=($(( $(ticks "${cs[$i]}") + $(ticks "${xs[$i]}") ))); done
   sleep "$seconds"
   used=() rss=() cl=()
-  for i in $clients; do
+  for i in 0 1 2 3; do
     c=$(ticks "${cs[$i]}") x=$(ticks "${xs[$i]}")
     used+=($(( (c + x - before[$i]) * 100 / hz )))
     rss+=("$(rss_mb "${cs[$i]}")")
   done
   echo
   echo "== $size =="
-  printf '| %-20s | %8s | %10s | %8s |\n' program "CPU cs" "x noseguy" "RSS MB"
-  printf '|%s|%s|%s|%s|\n' ---------------------- ---------- ------------ ----------
-  for i in $clients; do
+  x_cpu[$size]=${used[0]} x_rss[$size]=${rss[0]}
+  printf '| %-16s | %8s | %10s | %8s |\n' program "CPU cs" "x noseguy" "RSS MB"
+  printf '|%s|%s|%s|%s|\n' ------------------ ---------- ------------ ----------
+  for i in 0 1 2 3; do
     ratio=$(awk -v a="${used[$i]}" -v b="${used[2]}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
-    printf '| %-20s | %8s | %10s | %8s |\n' "${names[$i]}" "${used[$i]}" "$ratio" "${rss[$i]}"
+    printf '| %-16s | %8s | %10s | %8s |\n' "${names[$i]}" "${used[$i]}" "$ratio" "${rss[$i]}"
   done
-  for i in $clients; do kill "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
-  for i in $clients; do wait "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  for i in 0 1 2 3; do kill "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  for i in 0 1 2 3; do wait "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
   pids=()
 done
+
+if command -v sway >/dev/null; then
+  for size in $sizes; do wayland_rows "$size"; done
+else
+  echo; echo "sway is not installed: no Wayland rows (scripts/deps.sh test installs it)"
+fi
