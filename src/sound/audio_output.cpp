@@ -5,9 +5,11 @@
 
 namespace lw::sound {
 namespace {
-// 1024 frames: a callback every 23 ms at 44.1 kHz. A cue starts within one
-// period, under 30 ms; half of that underran on a busy machine.
-constexpr Uint16 kFrames = 1024;
+// 4096 frames: a callback every 93 ms at 44.1 kHz, and as many wake-ups of
+// the sound server, which made 1024 frames cost more than the scene. A cue
+// on a device just opened starts at once; on one already open it starts at
+// the next callback.
+constexpr Uint16 kFrames = 4096;
 
 // Holds the device lock, so the audio thread sees a consistent playback.
 class Locked {
@@ -31,6 +33,7 @@ AudioOutput::AudioOutput(EndHandler onEnd) : onEnd_(std::move(onEnd)) {}
 
 AudioOutput::~AudioOutput() {
   Close();
+  if (closing_.joinable()) closing_.join();
   if (audioInit_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -50,8 +53,9 @@ bool AudioOutput::Open(std::string& why) {
   want.format = Format().format;
   want.channels = Format().channels;
   want.samples = kFrames;
+  auto stream = std::make_unique<Stream>(Stream{this});
   want.callback = &AudioOutput::Callback;
-  want.userdata = this;
+  want.userdata = stream.get();
   SDL_AudioSpec have{};
   device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!device_) {
@@ -59,7 +63,8 @@ bool AudioOutput::Open(std::string& why) {
     if (why.empty()) why = "the audio device cannot be opened";
     return false;
   }
-  silence_ = have.silence;
+  silence_ = stream->silence = have.silence;
+  stream_ = std::move(stream);
   return true;
 }
 
@@ -85,7 +90,13 @@ void AudioOutput::Stop() {
 
 void AudioOutput::Close() {
   if (!device_) return;
-  sdl_->CloseAudioDevice(device_);  // waits for the audio thread
+  {
+    Locked lock(sdl_, device_);
+    stream_->live = false;
+  }
+  if (closing_.joinable()) closing_.join();
+  // The stream outlives the device's audio thread.
+  closing_ = std::thread([sdl = sdl_, device = device_, stream = std::move(stream_)] { sdl->CloseAudioDevice(device); });
   device_ = 0;
   pcm_.reset();
   ended_ = true;
@@ -101,7 +112,14 @@ bool AudioOutput::HoldsSamples() const {
   return pcm_ != nullptr;
 }
 
-void AudioOutput::Callback(void* self, Uint8* out, int len) { static_cast<AudioOutput*>(self)->Fill(out, len); }
+void AudioOutput::Callback(void* stream, Uint8* out, int len) {
+  const Stream& s = *static_cast<const Stream*>(stream);
+  if (s.live) {
+    s.out->Fill(out, len);
+  } else {
+    std::memset(out, s.silence, static_cast<size_t>(len));
+  }
+}
 
 // Runs on the audio thread with the device lock held.
 void AudioOutput::Fill(Uint8* out, int len) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sound/sdl_audio_calls.h"
@@ -38,7 +39,9 @@ public:
   // device. Returns false with the reason in `why` when there is none.
   bool Open(std::string& why);
   // Closes the device, which ends its stream and its thread; SDL's audio
-  // stays initialised for the next Open.
+  // stays initialised for the next Open. SDL waits out two periods of the
+  // device before its thread ends, so the close finishes on a thread of its
+  // own and the caller goes on at once.
   void Close();
   bool IsOpen() const { return device_ != 0; }
   // What the callback hands over: fixed, so a cue can be converted before
@@ -55,12 +58,21 @@ public:
   bool HoldsSamples() const;
 
 private:
-  static void Callback(void* self, Uint8* out, int len);
+  // What the callback of one opened device reaches: a device being closed
+  // hands over only silence.
+  struct Stream {
+    AudioOutput* out;
+    uint8_t silence = 0;
+    bool live = true;  // under that device's lock
+  };
+  static void Callback(void* stream, Uint8* out, int len);
   void Fill(Uint8* out, int len);
 
   EndHandler onEnd_;
   const SdlAudioCalls* sdl_ = nullptr;  // set by the first Open that finds the library
   SDL_AudioDeviceID device_ = 0;
+  std::unique_ptr<Stream> stream_;
+  std::thread closing_;  // closes the last device released
   bool audioInit_ = false;
   uint8_t silence_ = 0;
   // Shared with the audio thread, under the device lock.

@@ -112,13 +112,7 @@ TEST_P(CueRulesTable, OnAFakeDevice) {
   RunCueCase(rig, *GetParam());
 }
 
-std::vector<const CueCase*> AllCases() {
-  std::vector<const CueCase*> all = CueCasesFor(true, false);
-  for (const CueCase* c : CueCasesFor(false, false)) all.push_back(c);
-  return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CueRulesTable, testing::ValuesIn(AllCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, CueRulesTable, testing::ValuesIn(CueCasesIn(false)),
                          [](const testing::TestParamInfo<const CueCase*>& p) { return std::string(p.param->name); });
 
 std::string ErrorOf(FakeRig& rig, const char* cue) {

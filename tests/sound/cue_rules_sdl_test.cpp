@@ -37,13 +37,7 @@ TEST_P(CueRulesOnSdl, InRealTime) {
   RunCueCase(rig, *GetParam());
 }
 
-std::vector<const CueCase*> RealTimeCases() {
-  std::vector<const CueCase*> all = CueCasesFor(true, true);
-  for (const CueCase* c : CueCasesFor(false, true)) all.push_back(c);
-  return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, CueRulesOnSdl, testing::ValuesIn(RealTimeCases()),
+INSTANTIATE_TEST_SUITE_P(Cases, CueRulesOnSdl, testing::ValuesIn(CueCasesIn(true)),
                          [](const testing::TestParamInfo<const CueCase*>& p) { return std::string(p.param->name); });
 
 }  // namespace

@@ -107,7 +107,8 @@ inline constexpr const char* kCannotPlay = "cannot play the sound file c:\\parvi
 
 // The checks sit well clear of each event, so a real device's latency or a
 // late event loop moves nothing across one. The output goes kCueReleaseMs
-// (1 s) after a cue's end.
+// (half a second) after a cue's end.
+static_assert(lw::kCueReleaseMs == 500, "the checks below are placed for this delay");
 inline const std::vector<CueCase>& CueCases() {
   static const std::vector<CueCase> cases = {
       {"ACueCutOffByTheNextNeverNotifies", CueNeeds::Device, true,
@@ -145,7 +146,7 @@ inline const std::vector<CueCase>& CueCases() {
       {"TheOutputIsReleasedWhenIdleAndOpenedAgain", CueNeeds::Device, true,
        {{.at = 0, .play = "BONK"},
         {.at = 100, .notified = 0, .open = 1},
-        {.at = 700, .notified = 1, .open = 1},
+        {.at = 450, .notified = 1, .open = 1},
         {.at = 2500, .open = 0},
         {.at = 2600, .play = "BONK"},
         {.at = 2700, .open = 1},
@@ -153,10 +154,18 @@ inline const std::vector<CueCase>& CueCases() {
         {.at = 5000, .open = 0}}},
       {"ACueInsideTheReleaseDelayKeepsTheOutput", CueNeeds::Device, true,
        {{.at = 0, .play = "BONK"},
-        {.at = 700, .notified = 1, .open = 1},
-        {.at = 800, .play = "SWISH"},
-        {.at = 1600, .notified = 2, .open = 1},  // BONK's release is off
-        {.at = 3400, .notified = 2, .open = 0}}},
+        {.at = 450, .notified = 1, .open = 1},
+        {.at = 500, .play = "SWISH"},
+        {.at = 1100, .notified = 2, .open = 1},  // BONK's release is off
+        {.at = 2800, .notified = 2, .open = 0}}},
+      // The output released moments ago may still be closing.
+      {"ACueRightAfterTheReleaseOpensTheOutputAgain", CueNeeds::Device, true,
+       {{.at = 0, .play = "BONK"},
+        {.at = 1000, .notified = 1, .open = 0},
+        {.at = 1000, .play = "SWISH"},
+        {.at = 1100, .open = 1},
+        {.at = 1800, .notified = 2},
+        {.at = 2800, .open = 0}}},
   };
   return cases;
 }
@@ -190,14 +199,12 @@ inline void RunCueCase(CueRig& rig, const CueCase& c) {
   }
 }
 
-// The cases `rig` can run: those that fit its device and its clock.
-inline std::vector<const CueCase*> CueCasesFor(bool hasDevice, bool realTime) {
+// Every case, or only those a rig that plays in real time can run; a rig
+// skips the ones its device does not fit.
+inline std::vector<const CueCase*> CueCasesIn(bool realTime) {
   std::vector<const CueCase*> out;
-  for (const CueCase& c : CueCases()) {
-    if ((c.needs == CueNeeds::Device) != hasDevice) continue;
-    if (realTime && !c.realTime) continue;
-    out.push_back(&c);
-  }
+  for (const CueCase& c : CueCases())
+    if (!realTime || c.realTime) out.push_back(&c);
   return out;
 }
 

@@ -144,13 +144,7 @@ TEST_P(CuePlayerRules, InRealTime) {
   lwtest::RunCueCase(rig, *GetParam());
 }
 
-std::vector<const lwtest::CueCase*> RealTimeCases() {
-  std::vector<const lwtest::CueCase*> all = lwtest::CueCasesFor(true, true);
-  for (const lwtest::CueCase* c : lwtest::CueCasesFor(false, true)) all.push_back(c);
-  return all;
-}
-
-INSTANTIATE_TEST_SUITE_P(CuePlayer, CuePlayerRules, testing::ValuesIn(RealTimeCases()),
+INSTANTIATE_TEST_SUITE_P(CuePlayer, CuePlayerRules, testing::ValuesIn(lwtest::CueCasesIn(true)),
                          [](const testing::TestParamInfo<const lwtest::CueCase*>& p) {
                            return std::string(p.param->name);
                          });
