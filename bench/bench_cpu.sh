@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # bench_cpu.sh [BUILD_DIR]: what the saver costs next to a classic hack.
-# Runs side by side, each on its own private Xvfb: linkwise /S, linkwise -root
-# -no-sound, the noseguy hack (Debian's xscreensaver-data-extra, installed
-# here when missing) and bare_qt_window, the floor of any Qt shell. For each
-# screen size it prints the CPU of every client plus its X server over
-# BENCH_SECONDS after a warm-up, the ratio to noseguy, and each client's RSS.
-# A benchmark: it asserts nothing.
+# Runs side by side, each on its own private Xvfb: linkwise /S with its sound
+# off, linkwise /S with its sound on (the default) through a private
+# PulseAudio daemon with a null sink, linkwise -root -no-sound, the noseguy
+# hack (Debian's xscreensaver-data-extra, installed here when missing) and
+# bare_qt_window, the floor of any Qt shell. For each screen size it prints
+# the CPU of every client plus its X server (and, for the sound row, the
+# sound server) over BENCH_SECONDS after a warm-up, the ratio to noseguy, and
+# each client's RSS; then, from the sound row's trace and the sound server's
+# stream events, whether a playback stream stayed open while it was silent
+# (idle_streams.awk). Both saver rows use LINKWISE_SEED=6, which plays cues
+# from its first seconds. A benchmark: it asserts nothing.
 set -euo pipefail
+export LC_ALL=C  # EPOCHREALTIME with a decimal point
+here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
-seconds=${BENCH_SECONDS:-30}
+seconds=${BENCH_SECONDS:-90}
 warmup=${BENCH_WARMUP:-12}
 sizes=${BENCH_SIZES:-"1920x1080 3840x2160"}
 noseguy=/usr/libexec/xscreensaver/noseguy
@@ -24,6 +31,7 @@ for p in "$build/bin/linkwise" "$build/bin/bare_qt_window"; do
   [ -x "$p" ] || { echo "missing $p: build first (make build)"; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is not installed"; exit 1; }
+command -v pulseaudio >/dev/null && command -v pactl >/dev/null || { echo "PulseAudio is not installed"; exit 1; }
 
 work=$(mktemp -d)
 pids=()
@@ -101,7 +109,9 @@ ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 hz=$(getconf CLK_TCK)
 
-names=("linkwise /S" "linkwise -root" "noseguy -root" "bare Qt window")
+names=("linkwise /S" "/S, sound on" "linkwise -root" "noseguy -root" "bare Qt window")
+clients=(0 1 2 3 4)
+noseguy_row=3
 
 # Starts a private Xvfb of the given size; sets xpid and disp.
 start_x() {
@@ -114,60 +124,118 @@ start_x() {
   disp=":$num"
 }
 
-# A home of its own for each Linkwise: no sound, its own lock.
+# A home of its own for each Linkwise: its own lock, sound off except in row 1.
 home_for() {
   local h="$work/home.$1"
   mkdir -p "$h/config/linkwise" "$h/run"
   chmod 700 "$h/run"
-  printf '[Config]\r\nSoundFlag=0\r\n' >"$h/config/linkwise/PARVISTA.INI"
+  [ "$1" = 1 ] || printf '[Config]\r\nSoundFlag=0\r\n' >"$h/config/linkwise/PARVISTA.INI"
   echo "$h"
+}
+
+# A private PulseAudio daemon with a null sink, set up as a desktop's sound
+# server is: an idle sink is suspended after 5 s. Sets papid, pa_run and pa_env,
+# and logs the daemon's stream events, each with its time, to $1.
+start_pulse() {
+  local d="$work/pulse.$RANDOM$RANDOM"
+  mkdir -p "$d/run" "$d/state" && chmod 700 "$d/run"
+  pa_run="$d/run"
+  pa_env=(HOME="$d" XDG_RUNTIME_DIR="$d/run" PULSE_RUNTIME_PATH="$d/run/pulse" PULSE_STATE_PATH="$d/state"
+          DBUS_SYSTEM_BUS_ADDRESS="unix:path=$d/no-bus")
+  env -u DBUS_SESSION_BUS_ADDRESS -u PULSE_SERVER "${pa_env[@]}" pulseaudio --daemonize=no --exit-idle-time=-1 -n \
+    --use-pid-file=no --system=no --load="module-null-sink sink_name=bench rate=44100" \
+    --load="module-suspend-on-idle" \
+    --load="module-native-protocol-unix auth-anonymous=1" --log-target=file:"$d/daemon.log" &
+  papid=$!
+  pids+=("$papid")
+  local up=
+  for _ in $(seq 100); do
+    env -u DBUS_SESSION_BUS_ADDRESS "${pa_env[@]}" pactl info >/dev/null 2>&1 && { up=1; break; }
+    sleep 0.1
+  done
+  [ -n "$up" ] || { echo "PulseAudio did not start"; cat "$d/daemon.log"; exit 1; }
+  # One listening client, so watching costs the server next to nothing; it
+  # ends with the daemon.
+  env -u DBUS_SESSION_BUS_ADDRESS "${pa_env[@]}" stdbuf -oL pactl subscribe 2>/dev/null |
+    while IFS= read -r line; do printf '%s %s\n' "$EPOCHREALTIME" "$line"; done >"$1" &
 }
 
 start_client() {
   local i=$1 h
   h=$(home_for "$i")
   local env=(env -u XSCREENSAVER_WINDOW DISPLAY="$disp" HOME="$h" XDG_CONFIG_HOME="$h/config"
-             XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb)
+             XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb LINKWISE_SEED=6)
+  # The sound row plays to the private sound server, whose socket it names,
+  # and writes its trace (about 2 cs per 90 s) for the stream check.
+  local sound=(SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="unix:$pa_run/pulse/native")
   case $i in
     0) exec "${env[@]}" "$build/bin/linkwise" /S ;;
-    1) exec "${env[@]}" "$build/bin/linkwise" -root -no-sound ;;
-    2) exec "${env[@]}" "$noseguy" -root ;;
-    3) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
+    1) exec "${env[@]}" "${sound[@]}" LINKWISE_TRACE="$work/trace.jsonl" "$build/bin/linkwise" /S ;;
+    2) exec "${env[@]}" "$build/bin/linkwise" -root -no-sound ;;
+    3) exec "${env[@]}" "$noseguy" -root ;;
+    4) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
   esac >"$work/client.$i.log" 2>&1 &
   cpid=$!
   pids+=("$cpid")
 }
 
-printf 'CPU: client + its X server, centiseconds over %s s after a %s s warm-up.\n' "$seconds" "$warmup"
+# Samples the trace's size every tenth of a second for $1 seconds.
+sample_trace() {
+  local end=$(( ${EPOCHREALTIME/./} + $1 * 1000000 ))
+  while [ "${EPOCHREALTIME/./}" -lt "$end" ]; do
+    printf '%s %s\n' "$EPOCHREALTIME" "$(stat -c %s "$work/trace.jsonl" 2>/dev/null || echo 0)" >>"$work/sizes"
+    sleep 0.1
+  done
+}
+
+printf 'CPU: client + its X server (+ the sound server for the sound row), centiseconds over %s s after a %s s warm-up.\n' "$seconds" "$warmup"
 for size in $sizes; do
   xs=() cs=()
-  for i in 0 1 2 3; do
+  rm -f "$work/trace.jsonl" "$work/sizes"
+  start_pulse "$work/streams"
+  for i in "${clients[@]}"; do
     start_x "$size"
     start_client "$i"
     xs+=("$xpid") cs+=("$cpid")
   done
-  sleep "$warmup"
+  from=$EPOCHREALTIME
+  # Each row's CPU: the client, its X server, and for the sound row the sound server.
+  row_ticks() {
+    local t=$(( $(ticks "${cs[$1]}") + $(ticks "${xs[$1]}") ))
+    [ "$1" = 1 ] && t=$(( t + $(ticks "$papid") ))
+    echo "$t"
+  }
+  sample_trace "$warmup"
   before=()
-  for i in 0 1 2 3; do before+=($(( $(ticks "${cs[$i]}") + $(ticks "${xs[$i]}") ))); done
-  sleep "$seconds"
-  used=() rss=() cl=()
-  for i in 0 1 2 3; do
-    c=$(ticks "${cs[$i]}") x=$(ticks "${xs[$i]}")
-    used+=($(( (c + x - before[$i]) * 100 / hz )))
+  for i in "${clients[@]}"; do before+=("$(row_ticks "$i")"); done
+  c1=$(ticks "${cs[1]}") x1=$(ticks "${xs[1]}") p1=$(ticks "$papid")
+  sample_trace "$seconds"
+  parts=("$(( ($(ticks "${cs[1]}") - c1) * 100 / hz ))" "$(( ($(ticks "${xs[1]}") - x1) * 100 / hz ))"
+         "$(( ($(ticks "$papid") - p1) * 100 / hz ))")
+  used=() rss=()
+  for i in "${clients[@]}"; do
+    used+=($(( ($(row_ticks "$i") - before[$i]) * 100 / hz )))
     rss+=("$(rss_mb "${cs[$i]}")")
   done
+  to=$EPOCHREALTIME
   echo
   echo "== $size =="
   x_cpu[$size]=${used[0]} x_rss[$size]=${rss[0]}
   printf '| %-16s | %8s | %10s | %8s |\n' program "CPU cs" "x noseguy" "RSS MB"
   printf '|%s|%s|%s|%s|\n' ------------------ ---------- ------------ ----------
-  for i in 0 1 2 3; do
-    ratio=$(awk -v a="${used[$i]}" -v b="${used[2]}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
+  for i in "${clients[@]}"; do
+    ratio=$(awk -v a="${used[$i]}" -v b="${used[$noseguy_row]}" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }')
     printf '| %-16s | %8s | %10s | %8s |\n' "${names[$i]}" "${used[$i]}" "$ratio" "${rss[$i]}"
   done
-  for i in 0 1 2 3; do kill "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
-  for i in 0 1 2 3; do wait "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  echo "sound row: client ${parts[0]} cs, X server ${parts[1]} cs, sound server ${parts[2]} cs;" \
+    "RSS $(awk -v a="${rss[1]}" -v b="${rss[4]}" 'BEGIN { printf "%+.1f", a - b }') MB over the bare Qt window"
+  for i in "${clients[@]}"; do kill "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  for i in "${clients[@]}"; do wait "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
+  kill "$papid" 2>/dev/null || true
+  wait "$papid" 2>/dev/null || true
   pids=()
+  echo "sound row, $(awk -v trace="$work/trace.jsonl" -v sizes="$work/sizes" -v events="$work/streams" \
+    -v from="$from" -v to="$to" -f "$here/idle_streams.awk")"
 done
 
 if command -v sway >/dev/null; then

@@ -2,6 +2,7 @@
 // player and whatever device SDL_AUDIODRIVER names (dummy when unset).
 //   start: PlayCue called -> its first sample handed to the device
 //   first start: the same for the first cue of a run, which opens the device
+//   released start: the same for a cue after the idle output was released
 //   notify: last sample handed to the device -> notified() on the event loop
 #include <benchmark/benchmark.h>
 
@@ -76,9 +77,9 @@ void BM_CueStart(benchmark::State& state) {
   unsigned spread = 1;
   Worst worst(state);
   for (auto _ : state) {
-    // Calls land anywhere within the device's period, as the scene's do.
+    // Calls land anywhere within the device's period (93 ms), as the scene's do.
     spread = spread * 1103515245u + 12345u;
-    std::this_thread::sleep_for(std::chrono::microseconds(1000 + (spread >> 8) % 25000));
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + (spread >> 8) % 200000));
     const auto called = Clock::now();
     player.PlayCue("SWISH");
     worst.Add(Seconds(called, WaitFirstSample(player)));
@@ -97,6 +98,23 @@ void BM_FirstCueStart(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstCueStart)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(15);
+
+// Each cue comes after the output has been released, as most of a saver's do.
+void BM_CueStartReleased(benchmark::State& state) {
+  EnsureApp();
+  CuePlayer player(kTipPath);
+  Clock::time_point ignored;
+  PlayToEnd(player, "BONK", ignored);
+  Worst worst(state);
+  for (auto _ : state) {
+    while (player.DeviceOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const auto called = Clock::now();
+    player.PlayCue("SWISH");
+    worst.Add(Seconds(called, WaitFirstSample(player)));
+    PlayToEnd(player, "BONK", ignored);
+  }
+}
+BENCHMARK(BM_CueStartReleased)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_NotifyDelay(benchmark::State& state) {
   EnsureApp();
