@@ -92,7 +92,7 @@ TEST_F(PlayerTest, ASecondCueReplacesTheFirstWhereItStarted) {
 }
 
 TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
-  WriteCue("PLOP", Ramp(11025, 3));  // 250 ms
+  WriteCue("PLOP", Ramp(22050, 3));  // 500 ms: the device takes it in periods of 93 ms
   CuePlayer player(TipPath());
   int count = 0;
   Clock::time_point notifiedAt;
@@ -108,7 +108,7 @@ TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
   const auto t = player.Times();
   ASSERT_NE(t.lastSample, Clock::time_point{});
   EXPECT_GE(notifiedAt, t.lastSample);
-  EXPECT_GE(MsBetween(t.firstSample, t.lastSample), 200.0) << "the end is counted from samples played";
+  EXPECT_GE(MsBetween(t.firstSample, t.lastSample), 350.0) << "the end is counted from samples played";
   EXPECT_FALSE(player.HoldsSamples()) << "a cue that has played keeps none of its samples";
 }
 
