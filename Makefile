@@ -32,7 +32,7 @@ test:
 test-fast: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The saver's CPU and memory beside a classic hack and a bare Qt window, sound off and on (about 4 minutes).
+# The saver's CPU and memory beside a classic hack and a bare Qt window, sound off and on (about 7 minutes).
 bench-cpu: build
 	@bench/bench_cpu.sh $(BUILD)
 
