@@ -108,6 +108,9 @@ void BM_CueStartReleased(benchmark::State& state) {
   Worst worst(state);
   for (auto _ : state) {
     while (player.DeviceOpen()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    // Well after the release, when the device has finished closing.
+    const auto until = Clock::now() + std::chrono::milliseconds(500);
+    while (Clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     const auto called = Clock::now();
     player.PlayCue("SWISH");
     worst.Add(Seconds(called, WaitFirstSample(player)));

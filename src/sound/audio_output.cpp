@@ -58,6 +58,12 @@ bool AudioOutput::Open(std::string& why) {
   want.userdata = stream.get();
   SDL_AudioSpec have{};
   device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!device_ && closing_.joinable()) {
+    // A driver with one device (dummy, disk) opens it only once the device
+    // released last has closed.
+    closing_.join();
+    device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  }
   if (!device_) {
     why = sdl_->GetError();
     if (why.empty()) why = "the audio device cannot be opened";

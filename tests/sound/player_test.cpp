@@ -112,6 +112,21 @@ TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
   EXPECT_FALSE(player.HoldsSamples()) << "a cue that has played keeps none of its samples";
 }
 
+// The released device is still closing beside the event loop; a driver with
+// one device (this one) must still play the next cue.
+TEST_F(PlayerTest, ACueRightAfterTheReleaseIsHeard) {
+  WriteCue("BONK", Ramp(4410, 5));  // 100 ms
+  CuePlayer player(TipPath());
+  int count = 0;
+  QObject::connect(&player, &CuePlayer::notified, [&] { ++count; });
+  player.PlayCue("BONK");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return count == 1 && !player.DeviceOpen(); }, 5000));
+  player.PlayCue("BONK");
+  EXPECT_TRUE(player.DeviceOpen());
+  EXPECT_TRUE(player.HoldsSamples()) << "the cue plays";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return count == 2; }, 5000));
+}
+
 TEST_F(PlayerTest, ACueCutOffGivesNoNotification) {
   WriteCue("PIPE", Ramp(44100, 4));  // 1 s
   WriteCue("BONK", Ramp(4410, 5));   // 100 ms
