@@ -139,8 +139,11 @@ step "windows: the same scene as on Linux"
 for seed in 1 2 3; do
   "$HOST/bin/linkwise-sim" --seed "$seed" --ticks 5000 --trace "$tmp/linux.jsonl"
   # Standard output of a Windows program ends its lines with CR LF.
-  timeout 120 scripts/wine-run.sh "$WIN/bin/linkwise-sim.exe" --seed "$seed" --ticks 5000 --trace - |
-    tr -d '\r' > "$tmp/windows.jsonl"
+  if ! timeout 120 scripts/wine-run.sh "$WIN/bin/linkwise-sim.exe" --seed "$seed" --ticks 5000 --trace - |
+    tr -d '\r' > "$tmp/windows.jsonl"; then
+    echo "seed $seed: linkwise-sim.exe failed under Wine (exit ${PIPESTATUS[0]})"
+    exit 1
+  fi
   if ! cmp "$tmp/linux.jsonl" "$tmp/windows.jsonl"; then
     echo "seed $seed: the Windows trace differs from the Linux one"
     exit 1

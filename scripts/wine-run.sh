@@ -27,7 +27,10 @@ case "${1:-}" in
     fi
     ;;
   --kill)
+    # -k only signals: wait until the server is gone, or the next program
+    # may reach the dying one and fail.
     "$WINESERVER" -k 2>/dev/null || true
+    timeout 30 "$WINESERVER" -w 2>/dev/null || true
     ;;
   *)
     exec "$WINE" "$@"
