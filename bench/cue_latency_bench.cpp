@@ -3,7 +3,8 @@
 //   start: PlayCue called -> its first sample handed to the device
 //   first start: the same for the first cue of a run, which opens the device
 //   released start: the same for a cue after the idle output was released
-//   notify: last sample handed to the device -> notified() on the event loop
+//   notify: the cue played out (its length after its first sample, and its
+//           last sample handed to the device) -> notified() on the event loop
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -77,9 +78,9 @@ void BM_CueStart(benchmark::State& state) {
   unsigned spread = 1;
   Worst worst(state);
   for (auto _ : state) {
-    // Calls land anywhere within the device's period (93 ms), as the scene's do.
+    // Calls land anywhere within the device's period (186 ms), as the scene's do.
     spread = spread * 1103515245u + 12345u;
-    std::this_thread::sleep_for(std::chrono::microseconds(1000 + (spread >> 8) % 200000));
+    std::this_thread::sleep_for(std::chrono::microseconds(1000 + (spread >> 8) % 400000));
     const auto called = Clock::now();
     player.PlayCue("SWISH");
     worst.Add(Seconds(called, WaitFirstSample(player)));
@@ -127,7 +128,7 @@ void BM_NotifyDelay(benchmark::State& state) {
   Worst worst(state);
   for (auto _ : state) {
     const auto t = PlayToEnd(player, "BONK", notified);
-    worst.Add(Seconds(t.lastSample, notified));
+    worst.Add(Seconds(t.playedOut, notified));
   }
 }
 BENCHMARK(BM_NotifyDelay)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -17,7 +17,7 @@ namespace lw {
 // How long the output stays open after a cue's end: a cue that follows soon
 // reuses it, and a silent saver holds no stream the sound server keeps busy.
 // Longer than what a device still holds of a cue once its last sample went
-// to it (two of SDL's periods of 93 ms).
+// to it (two of SDL's periods of 186 ms).
 inline constexpr int64_t kCueReleaseMs = 500;
 
 class CueRules {

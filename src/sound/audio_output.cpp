@@ -5,12 +5,8 @@
 
 namespace lw::sound {
 namespace {
-// 4096 frames: a callback every 93 ms at 44.1 kHz, and as many wake-ups of
-// the sound server, which made 1024 frames cost more than the scene. A cue
-// on a device just opened starts at once; on one already open it starts at
-// the next callback.
-constexpr Uint16 kFrames = 4096;
 
+constexpr double kBytesPerSecond = AudioOutput::Format().freq * 2.0 * AudioOutput::Format().channels;
 // Holds the device lock, so the audio thread sees a consistent playback.
 class Locked {
 public:
@@ -33,7 +29,7 @@ AudioOutput::AudioOutput(EndHandler onEnd) : onEnd_(std::move(onEnd)) {}
 
 AudioOutput::~AudioOutput() {
   Close();
-  if (closing_.joinable()) closing_.join();
+  JoinClosing(true);
   if (audioInit_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -48,41 +44,67 @@ bool AudioOutput::Open(std::string& why) {
     }
     audioInit_ = true;
   }
+  std::unique_ptr<Stream> stream;
+  if (!OpenDevice(device_, stream, why) && !closing_.empty()) {
+    // A driver with one device (dummy, disk) opens it only once the device
+    // released last has closed.
+    JoinClosing(true);
+    OpenDevice(device_, stream, why);
+  }
+  if (!device_) {
+    if (why.empty()) why = "the audio device cannot be opened";
+    return false;
+  }
+  stream_ = std::move(stream);
+  started_ = false;
+  return true;
+}
+
+bool AudioOutput::OpenDevice(SDL_AudioDeviceID& device, std::unique_ptr<Stream>& stream, std::string& why) {
   SDL_AudioSpec want{};
   want.freq = Format().freq;
   want.format = Format().format;
   want.channels = Format().channels;
   want.samples = kFrames;
-  auto stream = std::make_unique<Stream>(Stream{this});
+  auto s = std::make_unique<Stream>(Stream{this});
   want.callback = &AudioOutput::Callback;
-  want.userdata = stream.get();
+  want.userdata = s.get();
   SDL_AudioSpec have{};
-  device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  if (!device_ && closing_.joinable()) {
-    // A driver with one device (dummy, disk) opens it only once the device
-    // released last has closed.
-    closing_.join();
-    device_ = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
-  }
-  if (!device_) {
+  device = sdl_->OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!device) {
     why = sdl_->GetError();
-    if (why.empty()) why = "the audio device cannot be opened";
     return false;
   }
-  silence_ = stream->silence = have.silence;
-  stream_ = std::move(stream);
+  silence_ = s->silence = have.silence;
+  stream = std::move(s);
   return true;
 }
 
 bool AudioOutput::Start(std::shared_ptr<const std::vector<uint8_t>> pcm, uint64_t id) {
-  if (!device_ || sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) return false;
+  if (!device_) return false;
+  const bool lost = sdl_->GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
+  if (started_ || lost) {
+    // The old stream still holds up to a period of what it played; a fresh
+    // one starts the cue with its first.
+    SDL_AudioDeviceID fresh = 0;
+    std::unique_ptr<Stream> stream;
+    std::string ignored;
+    if (OpenDevice(fresh, stream, ignored)) {
+      Close();
+      device_ = fresh;
+      stream_ = std::move(stream);
+    } else if (lost) {
+      return false;
+    }
+  }
+  started_ = true;
   {
     Locked lock(sdl_, device_);
     pcm_ = std::move(pcm);
     pos_ = 0;
     id_ = id;
     ended_ = false;
-    times_ = {Clock::now(), {}, {}};
+    times_ = {Clock::now(), {}, {}, {}};
   }
   sdl_->PauseAudioDevice(device_, 0);
   return true;
@@ -100,12 +122,29 @@ void AudioOutput::Close() {
     Locked lock(sdl_, device_);
     stream_->live = false;
   }
-  if (closing_.joinable()) closing_.join();
+  JoinClosing(false);
   // The stream outlives the device's audio thread.
-  closing_ = std::thread([sdl = sdl_, device = device_, stream = std::move(stream_)] { sdl->CloseAudioDevice(device); });
+  auto done = std::make_shared<std::atomic<bool>>(false);
+  closing_.push_back({std::thread([sdl = sdl_, device = device_, stream = std::move(stream_), done] {
+                        sdl->CloseAudioDevice(device);
+                        done->store(true);
+                      }),
+                      done});
   device_ = 0;
+  started_ = false;
   pcm_.reset();
   ended_ = true;
+}
+
+void AudioOutput::JoinClosing(bool all) {
+  for (auto it = closing_.begin(); it != closing_.end();) {
+    if (all || it->done->load()) {
+      it->thread.join();
+      it = closing_.erase(it);
+    } else {
+      ++it;
+    }
+  }
 }
 
 PlaybackTimes AudioOutput::Times() const {
@@ -145,8 +184,11 @@ void AudioOutput::Fill(Uint8* out, int len) {
     ended_ = true;
     times_.lastSample = Clock::now();
     if (times_.firstSample == Clock::time_point{}) times_.firstSample = times_.lastSample;
+    const auto length = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(static_cast<double>(pcm_->size()) / kBytesPerSecond));
+    times_.playedOut = std::max(times_.lastSample, times_.firstSample + length);
     pcm_.reset();
-    if (onEnd_) onEnd_(id_);
+    if (onEnd_) onEnd_(id_, times_.playedOut);
   }
 }
 

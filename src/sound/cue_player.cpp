@@ -10,9 +10,8 @@ CuePlayer::CuePlayer(std::string tipPath, QObject* parent)
     : QObject(parent),
       // The audio thread only posts: the end runs on this object's thread,
       // between two events of its loop.
-      output_([this](uint64_t id) {
-        QMetaObject::invokeMethod(
-            this, [this, id] { if (rules_.Ended(id)) emit notified(); }, Qt::QueuedConnection);
+      output_([this](uint64_t id, Clock::time_point playedOut) {
+        QMetaObject::invokeMethod(this, [this, id, playedOut] { EndAt(id, playedOut); }, Qt::QueuedConnection);
       }),
       rules_(*this, std::move(tipPath)) {
   wake_.setSingleShot(true);
@@ -23,6 +22,17 @@ CuePlayer::CuePlayer(std::string tipPath, QObject* parent)
 }
 
 CuePlayer::~CuePlayer() = default;
+
+// The device took the last sample a period or so before it is heard; the
+// cue ends when it has played out.
+void CuePlayer::EndAt(uint64_t id, Clock::time_point playedOut) {
+  const auto wait = std::chrono::ceil<std::chrono::milliseconds>(playedOut - Clock::now());
+  if (wait.count() > 0) {
+    QTimer::singleShot(wait, Qt::PreciseTimer, this, [this, id] { EndAt(id, {}); });
+  } else if (rules_.Ended(id)) {
+    emit notified();
+  }
+}
 
 int64_t CuePlayer::NowMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now().time_since_epoch()).count();

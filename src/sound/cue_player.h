@@ -27,7 +27,8 @@ public:
   // plays cuts that one off, and only the new one notifies.
   void PlayCue(std::string_view cue) { rules_.PlayCue(cue); }
 
-  // When the samples of the last playback reached the device.
+  // When the samples of the last playback reached the device, and when it
+  // played out.
   PlaybackTimes Times() const { return output_.Times(); }
   // Whether the samples of a cue are held: from its load until it ends.
   bool HoldsSamples() const { return loaded_ || output_.HoldsSamples(); }
@@ -35,12 +36,13 @@ public:
   bool DeviceOpen() const { return output_.IsOpen(); }
 
 signals:
-  // The last cue started has ended (or, when it could not be heard, its
-  // nominal length has passed). Delivered on the event loop, never inside
+  // The last cue started has played out (or, when it could not be heard,
+  // its nominal length has passed). Delivered on the event loop, never inside
   // PlayCue.
   void notified();
 
 private:
+  void EndAt(uint64_t id, Clock::time_point playedOut);
   int64_t NowMs() override;
   void WakeAfter(int64_t ms) override;
   void CancelWake() override { wake_.stop(); }

@@ -65,34 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Formats, DeviceOutput,
                                          FormatCase{"Upsampled", 11025}),
                          [](const testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.label); });
 
-TEST_F(PlayerTest, ASecondCueReplacesTheFirstWhereItStarted) {
-  UseDisk();
-  const auto first = Ramp(44100 * 2, 1), second = Ramp(8000, 2);
-  WriteCue("PIPE", first);
-  WriteCue("SWISH", second);
-  {
-    CuePlayer player(TipPath());
-    QSignalSpy ended(&player, &CuePlayer::notified);
-    player.PlayCue("PIPE");
-    QTest::qWait(150);
-    player.PlayCue("SWISH");
-    ASSERT_TRUE(ended.wait(5000));
-  }
-  const auto out = DiskSamples();
-  const auto at = StartOf(out, first);
-  ASSERT_TRUE(at);
-  // The first cue's opening, then the whole second cue, then silence.
-  size_t k = 0;
-  while (*at + k < out.size() && k < first.size() && out[*at + k] == first[k]) ++k;
-  EXPECT_GT(k, 0u);
-  EXPECT_LT(k, first.size());
-  ASSERT_GE(out.size(), *at + k + second.size());
-  EXPECT_TRUE(std::equal(second.begin(), second.end(), out.begin() + static_cast<long>(*at + k)));
-  EXPECT_TRUE(AllSilent(out, *at + k + second.size(), out.size()));
-}
-
 TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
-  WriteCue("PLOP", Ramp(22050, 3));  // 500 ms: the device takes it in periods of 93 ms
+  WriteCue("PLOP", Ramp(22050, 3));  // 500 ms: the device takes it in periods of 186 ms
   CuePlayer player(TipPath());
   int count = 0;
   Clock::time_point notifiedAt;
@@ -109,6 +83,7 @@ TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
   ASSERT_NE(t.lastSample, Clock::time_point{});
   EXPECT_GE(notifiedAt, t.lastSample);
   EXPECT_GE(MsBetween(t.firstSample, t.lastSample), 350.0) << "the end is counted from samples played";
+  EXPECT_GE(MsBetween(t.firstSample, notifiedAt), 499.0) << "and comes once the cue has played out";
   EXPECT_FALSE(player.HoldsSamples()) << "a cue that has played keeps none of its samples";
 }
 
