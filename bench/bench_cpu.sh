@@ -3,14 +3,15 @@
 # Runs side by side, each on its own private Xvfb: linkwise /S with its sound
 # off, linkwise /S with its sound on (the default) through a private
 # PulseAudio daemon with a null sink, linkwise -root -no-sound, the noseguy
-# hack (Debian's xscreensaver-data-extra, installed here when missing) and
-# bare_qt_window, the floor of any Qt shell. For each screen size it prints
-# the CPU of every client plus its X server (and, for the sound row, the
-# sound server) over BENCH_SECONDS after a warm-up, the ratio to noseguy, and
-# each client's RSS; then, from the sound row's trace and the sound server's
-# stream events, whether a playback stream stayed open while it was silent
-# (idle_streams.awk). Both saver rows use LINKWISE_SEED=6, which plays cues
-# from its first seconds. A benchmark: it asserts nothing.
+# hack (Debian's xscreensaver-data-extra, installed here when missing),
+# bare_qt_window, the floor of any Qt shell, and a twin of the sound row
+# that writes its trace, on a sound server of its own. For each screen size
+# it prints the CPU of every client plus its X server (and, for the sound
+# rows, the sound server) over BENCH_SECONDS after a warm-up, the ratio to
+# noseguy, and each client's RSS; then, from the twin's trace and its sound
+# server's stream events, whether a playback stream stayed open while it was
+# silent (idle_streams.awk). The saver rows use LINKWISE_SEED=6, which plays
+# cues from its first seconds. A benchmark: it asserts nothing.
 set -euo pipefail
 export LC_ALL=C  # EPOCHREALTIME with a decimal point
 here=$(cd "$(dirname "$0")" && pwd)
@@ -18,6 +19,7 @@ build=$(cd "${1:-build}" && pwd)
 seconds=${BENCH_SECONDS:-90}
 warmup=${BENCH_WARMUP:-12}
 sizes=${BENCH_SIZES:-"1920x1080 3840x2160"}
+# BENCH_WAYLAND=0 leaves out the Wayland rows.
 noseguy=/usr/libexec/xscreensaver/noseguy
 
 if [ ! -x "$noseguy" ]; then
@@ -109,8 +111,9 @@ ticks() { awk '{ sub(/^.*\) /, ""); print $12 + $13 }' "/proc/$1/stat"; }
 rss_mb() { awk '/^VmRSS:/ { printf "%.1f", $2 / 1024 }' "/proc/$1/status"; }
 hz=$(getconf CLK_TCK)
 
-names=("linkwise /S" "/S, sound on" "linkwise -root" "noseguy -root" "bare Qt window")
-clients=(0 1 2 3 4)
+names=("linkwise /S" "/S, sound on" "linkwise -root" "noseguy -root" "bare Qt window" "/S, sound, trace")
+clients=(0 1 2 3 4 5)
+sound_rows=(1 5)  # each with a sound server of its own
 noseguy_row=3
 
 # Starts a private Xvfb of the given size; sets xpid and disp.
@@ -124,18 +127,19 @@ start_x() {
   disp=":$num"
 }
 
-# A home of its own for each Linkwise: its own lock, sound off except in row 1.
+# A home of its own for each Linkwise: its own lock, sound off except in the sound rows.
 home_for() {
   local h="$work/home.$1"
   mkdir -p "$h/config/linkwise" "$h/run"
   chmod 700 "$h/run"
-  [ "$1" = 1 ] || printf '[Config]\r\nSoundFlag=0\r\n' >"$h/config/linkwise/PARVISTA.INI"
+  [ "$1" = 1 ] || [ "$1" = 5 ] || printf '[Config]\r\nSoundFlag=0\r\n' >"$h/config/linkwise/PARVISTA.INI"
   echo "$h"
 }
 
 # A private PulseAudio daemon with a null sink, set up as a desktop's sound
 # server is: an idle sink is suspended after 5 s. Sets papid, pa_run and pa_env,
 # and logs the daemon's stream events, each with its time, to $1.
+declare -A pa_pid pa_sock
 start_pulse() {
   local d="$work/pulse.$RANDOM$RANDOM"
   mkdir -p "$d/run" "$d/state" && chmod 700 "$d/run"
@@ -161,16 +165,17 @@ start_pulse() {
 }
 
 start_client() {
+  local sound=()
   local i=$1 h
   h=$(home_for "$i")
   local env=(env -u XSCREENSAVER_WINDOW DISPLAY="$disp" HOME="$h" XDG_CONFIG_HOME="$h/config"
              XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=xcb LINKWISE_SEED=6)
-  # The sound row plays to the private sound server, whose socket it names,
-  # and writes its trace (about 2 cs per 90 s) for the stream check.
-  local sound=(SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="unix:$pa_run/pulse/native")
+  # A sound row plays to its private sound server, whose socket it names.
+  [ -n "${pa_sock[$i]:-}" ] && sound=(SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="${pa_sock[$i]}")
   case $i in
     0) exec "${env[@]}" "$build/bin/linkwise" /S ;;
-    1) exec "${env[@]}" "${sound[@]}" LINKWISE_TRACE="$work/trace.jsonl" "$build/bin/linkwise" /S ;;
+    1) exec "${env[@]}" "${sound[@]}" "$build/bin/linkwise" /S ;;
+    5) exec "${env[@]}" "${sound[@]}" LINKWISE_TRACE="$work/trace.jsonl" "$build/bin/linkwise" /S ;;
     2) exec "${env[@]}" "$build/bin/linkwise" -root -no-sound ;;
     3) exec "${env[@]}" "$noseguy" -root ;;
     4) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
@@ -192,26 +197,29 @@ printf 'CPU: client + its X server (+ the sound server for the sound row), centi
 for size in $sizes; do
   xs=() cs=()
   rm -f "$work/trace.jsonl" "$work/sizes"
-  start_pulse "$work/streams"
+  for r in "${sound_rows[@]}"; do
+    start_pulse "$work/streams.$r"
+    pa_pid[$r]=$papid pa_sock[$r]="unix:$pa_run/pulse/native"
+  done
   for i in "${clients[@]}"; do
     start_x "$size"
     start_client "$i"
     xs+=("$xpid") cs+=("$cpid")
   done
   from=$EPOCHREALTIME
-  # Each row's CPU: the client, its X server, and for the sound row the sound server.
+  # Each row's CPU: the client, its X server, and for a sound row its sound server.
   row_ticks() {
     local t=$(( $(ticks "${cs[$1]}") + $(ticks "${xs[$1]}") ))
-    [ "$1" = 1 ] && t=$(( t + $(ticks "$papid") ))
+    [ -n "${pa_pid[$1]:-}" ] && t=$(( t + $(ticks "${pa_pid[$1]}") ))
     echo "$t"
   }
   sample_trace "$warmup"
   before=()
   for i in "${clients[@]}"; do before+=("$(row_ticks "$i")"); done
-  c1=$(ticks "${cs[1]}") x1=$(ticks "${xs[1]}") p1=$(ticks "$papid")
+  c1=$(ticks "${cs[1]}") x1=$(ticks "${xs[1]}") p1=$(ticks "${pa_pid[1]}")
   sample_trace "$seconds"
   parts=("$(( ($(ticks "${cs[1]}") - c1) * 100 / hz ))" "$(( ($(ticks "${xs[1]}") - x1) * 100 / hz ))"
-         "$(( ($(ticks "$papid") - p1) * 100 / hz ))")
+         "$(( ($(ticks "${pa_pid[1]}") - p1) * 100 / hz ))")
   used=() rss=()
   for i in "${clients[@]}"; do
     used+=($(( ($(row_ticks "$i") - before[$i]) * 100 / hz )))
@@ -231,14 +239,18 @@ for size in $sizes; do
     "RSS $(awk -v a="${rss[1]}" -v b="${rss[4]}" 'BEGIN { printf "%+.1f", a - b }') MB over the bare Qt window"
   for i in "${clients[@]}"; do kill "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
   for i in "${clients[@]}"; do wait "${cs[$i]}" "${xs[$i]}" 2>/dev/null || true; done
-  kill "$papid" 2>/dev/null || true
-  wait "$papid" 2>/dev/null || true
+  for r in "${sound_rows[@]}"; do kill "${pa_pid[$r]}" 2>/dev/null || true; done
+  for r in "${sound_rows[@]}"; do wait "${pa_pid[$r]}" 2>/dev/null || true; done
+  pa_pid=() pa_sock=()
   pids=()
-  echo "sound row, $(awk -v trace="$work/trace.jsonl" -v sizes="$work/sizes" -v events="$work/streams" \
+  echo "sound rows: the twin's trace costs $(( used[5] - used[1] )) cs"
+  echo "sound row, $(awk -v trace="$work/trace.jsonl" -v sizes="$work/sizes" -v events="$work/streams.5" \
     -v from="$from" -v to="$to" -f "$here/idle_streams.awk")"
 done
 
-if command -v sway >/dev/null; then
+if [ "${BENCH_WAYLAND:-1}" = 0 ]; then
+  echo; echo "BENCH_WAYLAND=0: no Wayland rows"
+elif command -v sway >/dev/null; then
   for size in $sizes; do wayland_rows "$size"; done
 else
   echo; echo "sway is not installed: no Wayland rows (scripts/deps.sh test installs it)"
