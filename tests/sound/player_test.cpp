@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, DeviceOutput,
                          [](const testing::TestParamInfo<FormatCase>& p) { return std::string(p.param.label); });
 
 TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
-  WriteCue("PLOP", Ramp(22050, 3));  // 500 ms: the device takes it in periods of 186 ms
+  WriteCue("PLOP", Ramp(44100, 3));  // 1 s: the device takes it in periods of 186 ms
   CuePlayer player(TipPath());
   int count = 0;
   Clock::time_point notifiedAt;
@@ -82,8 +82,8 @@ TEST_F(PlayerTest, NotifiesOnceAfterTheLastSample) {
   const auto t = player.Times();
   ASSERT_NE(t.lastSample, Clock::time_point{});
   EXPECT_GE(notifiedAt, t.lastSample);
-  EXPECT_GE(MsBetween(t.firstSample, t.lastSample), 350.0) << "the end is counted from samples played";
-  EXPECT_GE(MsBetween(t.firstSample, notifiedAt), 499.0) << "and comes once the cue has played out";
+  EXPECT_GE(MsBetween(t.firstSample, t.lastSample), 600.0) << "the end is counted from samples played";
+  EXPECT_GE(MsBetween(t.firstSample, notifiedAt), 999.0) << "and comes once the cue has played out";
   EXPECT_FALSE(player.HoldsSamples()) << "a cue that has played keeps none of its samples";
 }
 
