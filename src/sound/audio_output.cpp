@@ -7,6 +7,7 @@ namespace lw::sound {
 namespace {
 
 constexpr double kBytesPerSecond = AudioOutput::Format().freq * 2.0 * AudioOutput::Format().channels;
+
 // Holds the device lock, so the audio thread sees a consistent playback.
 class Locked {
 public:
@@ -75,7 +76,7 @@ bool AudioOutput::OpenDevice(SDL_AudioDeviceID& device, std::unique_ptr<Stream>&
     why = sdl_->GetError();
     return false;
   }
-  silence_ = s->silence = have.silence;
+  s->silence = have.silence;
   stream = std::move(s);
   return true;
 }
@@ -160,14 +161,14 @@ bool AudioOutput::HoldsSamples() const {
 void AudioOutput::Callback(void* stream, Uint8* out, int len) {
   const Stream& s = *static_cast<const Stream*>(stream);
   if (s.live) {
-    s.out->Fill(out, len);
+    s.out->Fill(out, len, s.silence);
   } else {
     std::memset(out, s.silence, static_cast<size_t>(len));
   }
 }
 
 // Runs on the audio thread with the device lock held.
-void AudioOutput::Fill(Uint8* out, int len) {
+void AudioOutput::Fill(Uint8* out, int len, uint8_t silence) {
   const size_t want = static_cast<size_t>(len);
   size_t n = 0;
   if (pcm_ && !ended_) {
@@ -178,7 +179,7 @@ void AudioOutput::Fill(Uint8* out, int len) {
       pos_ += n;
     }
   }
-  std::memset(out + n, silence_, want - n);
+  std::memset(out + n, silence, want - n);
   if (pcm_ && !ended_ && pos_ == pcm_->size()) {
     // Every sample of it is now with the device.
     ended_ = true;

@@ -84,7 +84,7 @@ private:
     std::shared_ptr<std::atomic<bool>> done;
   };
   static void Callback(void* stream, Uint8* out, int len);
-  void Fill(Uint8* out, int len);
+  void Fill(Uint8* out, int len, uint8_t silence);
   bool OpenDevice(SDL_AudioDeviceID& device, std::unique_ptr<Stream>& stream, std::string& why);
   void JoinClosing(bool all);
 
@@ -95,7 +95,6 @@ private:
   std::vector<Closing> closing_;
   bool started_ = false;  // the open device has been handed a sound
   bool audioInit_ = false;
-  uint8_t silence_ = 0;
   // Shared with the audio thread, under the device lock.
   std::shared_ptr<const std::vector<uint8_t>> pcm_;
   size_t pos_ = 0;
