@@ -93,17 +93,13 @@ bool TSprite::KeyInPlace() {
     for (std::size_t i = 0; i < picture.PixelCount(); ++i) topBytes |= picture.Pixels()[i];
     if (topBytes & 0xFF000000u) return false;
   }
-  // What the mask and the blacked-out picture would make of each pixel, in one
-  // pass: the transparent colour turns into the key, every other keeps its colour.
-  const uint32_t key = ToPixel(TransparentRGB());
-  for (std::size_t i = 0; i < picture.PixelCount(); ++i) {
-    uint32_t& p = picture.Pixels()[i];
-    p = p == key ? kKeyedTransparent : (p & 0x00FFFFFFu);
-  }
+  // What the mask and the blacked-out picture would make of each pixel, in the
+  // pass that indexes the sheet: the transparent colour turns into the key,
+  // every other keeps its colour.
   LeaveTransferColors();
   width_ = picture.Width(), height_ = picture.Height();
   exact_ = true;
-  keyed_ = std::make_shared<const KeyedSheet>(std::exchange(picture, Surface()));
+  keyed_ = std::make_shared<const KeyedSheet>(std::exchange(picture, Surface()), ToPixel(TransparentRGB()));
   picturesMade_ = false;
   return true;
 }
