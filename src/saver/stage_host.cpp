@@ -39,11 +39,19 @@ void StageHost::PlayCue(std::string_view name) {
 
 void StageHost::Rebuild(SpriteId id, std::string_view resource) {
   if (!compose_) return;
-  // The timer stays off while the old sprite is gone and the new one is built.
+  // The timer stays off while the old sprite goes and the new one is built.
+  // The new one is built first: a sheet the two share (the golfer takes an
+  // item after dropping his bag, on the same sheet) is then not decoded again.
   owner_.StopTimer();
   auto& sprite = stage_.Sprite(id);
-  sprite.reset();
-  sprite = TSprite::CreateFromResource(resource);
+  std::unique_ptr<TSprite> next;
+  try {
+    next = TSprite::CreateFromResource(resource);
+  } catch (...) {
+    sprite.reset();  // a sheet that cannot be built leaves no sprite
+    throw;
+  }
+  sprite = std::move(next);
   owner_.StartTimer();
 }
 
