@@ -149,9 +149,10 @@ bool KeyedSheet::Paint(DeviceContext& dst, int x, int y, int w, int h, int sx, i
     const std::size_t row = static_cast<std::size_t>(sy + r);
     uint32_t* __restrict dp = d->Row(y + r) + x;
     for (uint32_t i = rowRuns_[row]; i < rowRuns_[row + 1]; ++i) {
-      const int from = std::max<int>(runs_[i].begin, sx), to = std::min<int>(runs_[i].end, sx + w);
-      const uint8_t* __restrict ip = index_.data() + runs_[i].at - runs_[i].begin;
-      for (int k = from; k < to; ++k) dp[k - sx] = table_[ip[k]];  // opaque: no top byte to clear
+      const int begin = runs_[i].begin;
+      const int from = std::max(begin, sx), to = std::min<int>(runs_[i].end, sx + w);
+      const uint8_t* __restrict ip = index_.data() + runs_[i].at;
+      for (int k = from; k < to; ++k) dp[k - sx] = table_[ip[k - begin]];  // opaque: no top byte to clear
     }
   }
   return true;
