@@ -47,7 +47,7 @@ bool AudioOutput::Open(std::string& why) {
   }
   std::unique_ptr<Stream> stream;
   if (!OpenDevice(device_, stream, why) && !closing_.empty()) {
-    // A driver with one device (dummy, disk) opens it only once the device
+    // A driver with one device (SDL's dummy) opens it only once the device
     // released last has closed.
     JoinClosing(true);
     OpenDevice(device_, stream, why);

@@ -60,8 +60,8 @@ public:
 
   // Starts `pcm` (in Format()) from its first sample, cutting off whatever
   // plays. A device that has played a sound before is replaced by a fresh
-  // one, whose first period is the cue's; a driver with one device (dummy,
-  // disk) keeps it, and the cue starts at its next period. False when the
+  // one, whose first period is the cue's; a driver with one device (SDL's
+  // dummy) keeps it, and the cue starts at its next period. False when the
   // device no longer plays (it was lost).
   bool Start(std::shared_ptr<const std::vector<uint8_t>> pcm, uint64_t id);
   // Stops the playback, if any, without an end report.
