@@ -34,7 +34,7 @@ void RegisterOnce() {
 std::unique_ptr<Stage> FullStage() {
   RegisterOnce();
   auto s = std::make_unique<Stage>();
-  s->imgBack.Assign(*LoadResourceBitmap("COURSE"));
+  s->imgBack = gfx::RunSurface(LoadResourceBitmap("COURSE")->Pixels());
   const std::pair<SpriteId, const char*> sheets[] = {
       {SpriteId::sprBag, "BAG"},         {SpriteId::sprBall, "BALL"},      {SpriteId::sprCatch, "CATCH"},
       {SpriteId::sprDivot, "DIVOT"},     {SpriteId::sprFlag, "FLAG"},      {SpriteId::sprGator, "GATOR"},

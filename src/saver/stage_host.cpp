@@ -71,7 +71,10 @@ void StageHost::SetFindSheet(int16_t kind) {
   Rebuild(SpriteId::sprFind, name);
 }
 
-uint32_t StageHost::BackgroundPixel(int x, int y) { return stage_.imgBack.GetCanvas().Pixel(x, y); }
+uint32_t StageHost::BackgroundPixel(int x, int y) {
+  const gfx::RunSurface& back = stage_.imgBack;
+  return back.Contains(x, y) ? gfx::ToColorRef(back.At(x, y)) : gfx::kInvalidColor;
+}
 
 void StageHost::RestoreBackground() {
   // Only where the last frame drew: the rest of imgWork is the background.

@@ -17,15 +17,15 @@ void CopyWhole(const gfx::Bitmap& sizeOf, const gfx::Bitmap& from, gfx::Bitmap& 
 
 void CopyBackground(Stage& stage) {
   const gfx::Bitmap& green = stage.imgGolfGreen;
-  for (gfx::Bitmap* b : {&stage.imgBack, &stage.imgWork}) {
-    b->SetWidth(green.Width());
-    b->SetHeight(green.Height());
-  }
+  stage.imgWork.SetWidth(green.Width());
+  stage.imgWork.SetHeight(green.Height());
   stage.imgGolfGreen.GetCanvas().copyMode = gfx::SRCCOPY;
-  CopyWhole(green, green, stage.imgBack);
+  stage.imgBack = gfx::RunSurface(green.Pixels());
 }
 
-void RestoreBackground(Stage& stage) { CopyWhole(stage.imgWork, stage.imgBack, stage.imgWork); }
+void RestoreBackground(Stage& stage) {
+  stage.imgBack.CopyTo({0, 0, stage.imgWork.Width(), stage.imgWork.Height()}, stage.imgWork.Pixels());
+}
 
 void ShowScene(Stage& stage) { CopyWhole(stage.imgWork, stage.imgWork, stage.imgGolfGreen); }
 

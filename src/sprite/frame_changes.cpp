@@ -108,7 +108,7 @@ void FrameChanges::Uncovered(const Rect& r) {
 void FrameChanges::Restore(Stage& stage) {
   MergeRects(onWork_);
   for (const Rect& r : onWork_) {
-    CopyRows(stage.imgBack.Pixels(), stage.imgWork.Pixels(), r);
+    stage.imgBack.CopyTo(r, stage.imgWork.Pixels());
     toShow_.push_back(r);
   }
   onWork_.clear();

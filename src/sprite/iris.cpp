@@ -28,11 +28,9 @@ void IrisCloseSteps(Stage& stage, SceneState& scene, const IrisStepFn& step) {
 }
 
 void IrisOpenSteps(Stage& stage, const IrisStepFn& step) {
-  gfx::Canvas& work = stage.imgWork.GetCanvas();
   for (int i = 0; i < kIrisSteps; ++i) {
     const gfx::Rect r = IrisOpenRect(i);
-    work.copyMode = gfx::SRCCOPY;
-    work.CopyRect(r, stage.imgBack.GetCanvas(), r);
+    stage.imgBack.CopyTo(r, stage.imgWork.Pixels());
     step(r);
   }
 }

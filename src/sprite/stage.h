@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/gfx/bitmap.h"
+#include "platform/gfx/run_surface.h"
 #include "scene/draw_list.h"
 #include "sprite/sprite.h"
 
@@ -17,7 +18,7 @@ struct Stage {
   static constexpr int kHeight = 480;
 
   gfx::Bitmap imgGolfGreen{kWidth, kHeight};  // what the screen shows
-  gfx::Bitmap imgBack{kWidth, kHeight};       // the course without actors
+  gfx::RunSurface imgBack;                    // the course without actors, set at activation
   gfx::Bitmap imgWork{kWidth, kHeight};       // where the next frame is built
   std::array<std::unique_ptr<TSprite>, kSpriteCount> sprites;  // null: not drawn
   DrawList drawList;                                           // the list drawn last

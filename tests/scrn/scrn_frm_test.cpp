@@ -77,7 +77,7 @@ TEST_F(SaverWindowTest, LaysOutCourseAndTipOnTheScreen) {
   bool backIsClean = false;
   QObject::connect(&f, &TScrnFrm::activationFinished, [&] {
     Stage& st = f.Scene().GetStage();
-    backIsClean = st.imgBack.Pixels() == st.imgGolfGreen.Pixels();
+    backIsClean = st.imgBack.ToSurface() == st.imgGolfGreen.Pixels();
   });
   Run(f);
   const QSize s = QGuiApplication::primaryScreen()->geometry().size();

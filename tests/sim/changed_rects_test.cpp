@@ -51,7 +51,7 @@ void RegisterOnce() {
 gfx::Surface FullRedraw(SaverRun& run) {
   Stage& stage = run.GetStage();
   gfx::Bitmap frame(Stage::kWidth, Stage::kHeight);
-  frame.Pixels() = stage.imgBack.Pixels();
+  frame.Pixels() = stage.imgBack.ToSurface();
   ExecuteDrawList(run.Host().Drawn(), stage, frame.GetCanvas());
   return frame.Pixels();
 }

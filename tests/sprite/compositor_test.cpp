@@ -22,8 +22,10 @@ std::unique_ptr<TSprite> Solid(int w, int h, uint32_t colour) {
 
 std::unique_ptr<Stage> CourseStage() {
   auto s = std::make_unique<Stage>();
+  gfx::Surface course(Stage::kWidth, Stage::kHeight);
   for (int y = 0; y < Stage::kHeight; ++y)
-    for (int x = 0; x < Stage::kWidth; ++x) s->imgBack.Pixels().Set(x, y, kCourse + (x & 15));
+    for (int x = 0; x < Stage::kWidth; ++x) course.Set(x, y, kCourse + (x & 15));
+  s->imgBack = gfx::RunSurface(course);
   return s;
 }
 
@@ -31,7 +33,7 @@ TEST(CompositorTest, RestoreAndShowCopyTheWholePicture) {
   auto s = CourseStage();
   s->imgWork.Pixels().Fill(0x123456);
   RestoreBackground(*s);
-  EXPECT_EQ(s->imgWork.Pixels(), s->imgBack.Pixels());
+  EXPECT_EQ(s->imgWork.Pixels(), s->imgBack.ToSurface());
   s->imgWork.Pixels().Set(5, 5, 0xABCDEF);
   ShowScene(*s);
   EXPECT_EQ(s->imgGolfGreen.Pixels(), s->imgWork.Pixels());
@@ -65,7 +67,7 @@ TEST(CompositorTest, MissingSpritesAreSkipped) {
   RestoreBackground(*s);
   SceneState scene;
   EXPECT_FALSE(DrawScene(*s, scene).empty());
-  EXPECT_EQ(s->imgWork.Pixels(), s->imgBack.Pixels());
+  EXPECT_EQ(s->imgWork.Pixels(), s->imgBack.ToSurface());
 }
 
 }  // namespace

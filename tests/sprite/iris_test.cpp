@@ -14,8 +14,10 @@ constexpr uint32_t kCourse = 0x208020;
 
 std::unique_ptr<Stage> CourseStage() {
   auto s = std::make_unique<Stage>();
+  gfx::Surface course(Stage::kWidth, Stage::kHeight);
   for (int y = 0; y < Stage::kHeight; ++y)
-    for (int x = 0; x < Stage::kWidth; ++x) s->imgBack.Pixels().Set(x, y, kCourse + (x & 15) + ((y & 15) << 8));
+    for (int x = 0; x < Stage::kWidth; ++x) course.Set(x, y, kCourse + (x & 15) + ((y & 15) << 8));
+  s->imgBack = gfx::RunSurface(course);
   return s;
 }
 
@@ -65,13 +67,14 @@ TEST(IrisTest, CloseGrowsFromOnePixelAndPresentsEveryStep) {
   Screen screen;
   IrisClose(*s, scene, screen.Hook(*s));
   ASSERT_EQ(screen.frames.size(), 81u);
+  const gfx::Surface course = s->imgBack.ToSurface();
   EXPECT_EQ(scene.findKind, 0);
-  EXPECT_EQ(CountDiffering(screen.frames[0], s->imgBack.Pixels()), 1);
+  EXPECT_EQ(CountDiffering(screen.frames[0], course), 1);
   EXPECT_EQ(screen.frames[0].At(320, 360), 0u);
   int covered = 0;
   for (int i = 0; i < 81; ++i) {
     ASSERT_TRUE(AllBlackInside(screen.frames[i], IrisCloseRect(i))) << "step " << i;
-    const int now = CountDiffering(screen.frames[i], s->imgBack.Pixels());
+    const int now = CountDiffering(screen.frames[i], course);
     EXPECT_GE(now, covered) << "step " << i;
     covered = now;
   }
@@ -88,15 +91,16 @@ TEST(IrisTest, OpenUncoversTheCourseAndPresentsEveryStep) {
   Screen screen;
   IrisOpen(*s, screen.Hook(*s));
   ASSERT_EQ(screen.frames.size(), 81u);
+  const gfx::Surface course = s->imgBack.ToSurface();
   const gfx::Surface black(Stage::kWidth, Stage::kHeight);
   EXPECT_EQ(CountDiffering(screen.frames[0], black), 17 * 13);
-  EXPECT_EQ(screen.frames[0].At(312, 354), s->imgBack.Pixels().At(312, 354));
-  EXPECT_EQ(screen.frames[0].At(328, 366), s->imgBack.Pixels().At(328, 366));
+  EXPECT_EQ(screen.frames[0].At(312, 354), course.At(312, 354));
+  EXPECT_EQ(screen.frames[0].At(328, 366), course.At(328, 366));
   EXPECT_EQ(screen.frames[0].At(329, 366), 0u);
-  EXPECT_NE(screen.frames[58], s->imgBack.Pixels());
-  EXPECT_EQ(screen.frames[59], s->imgBack.Pixels());
-  EXPECT_EQ(screen.frames[80], s->imgBack.Pixels());
-  EXPECT_EQ(s->imgWork.Pixels(), s->imgBack.Pixels());
+  EXPECT_NE(screen.frames[58], course);
+  EXPECT_EQ(screen.frames[59], course);
+  EXPECT_EQ(screen.frames[80], course);
+  EXPECT_EQ(s->imgWork.Pixels(), course);
 }
 
 TEST(IrisTest, StepsArePresentedAlsoWhenNothingChanges) {
@@ -110,7 +114,7 @@ TEST(IrisTest, StepsArePresentedAlsoWhenNothingChanges) {
   IrisOpen(*s, [&] { ++presented; });
   EXPECT_EQ(presented, 162);
   IrisOpen(*s, nullptr);  // no hook: still draws
-  EXPECT_EQ(s->imgGolfGreen.Pixels(), s->imgBack.Pixels());
+  EXPECT_EQ(s->imgGolfGreen.Pixels(), s->imgBack.ToSurface());
 }
 
 }  // namespace

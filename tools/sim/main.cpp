@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
   if (!args.dumpBackground.empty()) {
     lw::Stage& stage = driver.Run().GetStage();
     lw::CopyBackground(stage);
-    if (!WritePpm(stage.imgBack, args.dumpBackground)) {
+    if (!WritePpm(stage.imgBack.ToSurface(), args.dumpBackground)) {
       std::cerr << "linkwise-sim: cannot write " << args.dumpBackground << "\n";
       return 1;
     }

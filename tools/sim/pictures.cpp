@@ -5,8 +5,7 @@
 
 namespace lw::sim {
 
-bool WritePpm(const gfx::Bitmap& picture, const std::string& path) {
-  const gfx::Surface& s = picture.Pixels();
+bool WritePpm(const gfx::Surface& s, const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   out << "P6\n" << s.Width() << ' ' << s.Height() << "\n255\n";
   std::vector<char> row(static_cast<std::size_t>(s.Width()) * 3);

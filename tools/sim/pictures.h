@@ -7,7 +7,7 @@
 namespace lw::sim {
 
 // Binary PPM (P6). False when the file cannot be written.
-bool WritePpm(const gfx::Bitmap& picture, const std::string& path);
+bool WritePpm(const gfx::Surface& picture, const std::string& path);
 bool WritePng(const gfx::Bitmap& picture, const std::string& path);
 
 }  // namespace lw::sim
