@@ -77,7 +77,7 @@ wayland_rows() {
     start_sway "$size"
     h=$(home_for "wayland.$i")
     local env=(env -u XSCREENSAVER_WINDOW -u DISPLAY WAYLAND_DISPLAY="$wdisp" HOME="$h" XDG_CONFIG_HOME="$h/config"
-               XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland)
+               XDG_RUNTIME_DIR="$h/run" SDL_AUDIODRIVER=dummy QT_QPA_PLATFORM=wayland LINKWISE_SEED=6)
     case $i in
       0) exec "${env[@]}" "$build/bin/linkwise" /S ;;
       1) exec "${env[@]}" "$build/bin/bare_qt_window" ;;
