@@ -9,12 +9,14 @@ RunSurface::RunSurface(const Surface& picture) : width_(picture.Width()), height
   const std::size_t pixelBytes = picture.PixelCount() * sizeof(uint32_t);
   const auto runBytes = [this] {
     return ends_.size() * (sizeof(uint16_t) + sizeof(uint32_t)) +
-           (rowRuns_.size() + static_cast<std::size_t>(height_) * Blocks()) * sizeof(uint32_t);
+           static_cast<std::size_t>(height_) * Blocks() * sizeof(uint32_t);
   };
   if (width_ <= 0xFFFF) {
-    rowRuns_.reserve(static_cast<std::size_t>(height_) + 1);
+    // Row y's runs are [rowRuns[y], rowRuns[y + 1]); only the block index is kept.
+    std::vector<uint32_t> rowRuns;
+    rowRuns.reserve(static_cast<std::size_t>(height_) + 1);
     for (int y = 0; y < height_ && runBytes() < pixelBytes; ++y) {
-      rowRuns_.push_back(static_cast<uint32_t>(ends_.size()));
+      rowRuns.push_back(static_cast<uint32_t>(ends_.size()));
       const uint32_t* row = picture.Row(y);
       for (int x = 0; x < width_;) {
         const uint32_t colour = row[x];
@@ -24,15 +26,14 @@ RunSurface::RunSurface(const Surface& picture) : width_(picture.Width()), height
         colours_.push_back(colour);
       }
     }
-    rowRuns_.push_back(static_cast<uint32_t>(ends_.size()));
+    rowRuns.push_back(static_cast<uint32_t>(ends_.size()));
     if (runBytes() < pixelBytes || picture.PixelCount() == 0) {
       ends_.shrink_to_fit();
       colours_.shrink_to_fit();
-      IndexBlocks();
+      IndexBlocks(rowRuns);
       return;
     }
   }
-  rowRuns_ = {};
   ends_ = {};
   colours_ = {};
   pixels_ = picture;
@@ -44,10 +45,10 @@ std::size_t RunSurface::RunAt(int x, int y) const {
   return i;
 }
 
-void RunSurface::IndexBlocks() {
+void RunSurface::IndexBlocks(const std::vector<uint32_t>& rowRuns) {
   blockRuns_.resize(static_cast<std::size_t>(height_) * Blocks());
   for (int y = 0; y < height_; ++y) {
-    std::size_t i = rowRuns_[static_cast<std::size_t>(y)];
+    std::size_t i = rowRuns[static_cast<std::size_t>(y)];
     for (std::size_t b = 0; b < Blocks(); ++b) {
       while (ends_[i] <= b * kBlock) ++i;
       blockRuns_[static_cast<std::size_t>(y) * Blocks() + b] = static_cast<uint32_t>(i);

@@ -33,17 +33,17 @@ private:
   // A row's runs are found from the one that covers the start of x's block.
   static constexpr int kBlock = 64;
   std::size_t Blocks() const { return static_cast<std::size_t>((width_ + kBlock - 1) / kBlock); }
-  void IndexBlocks();
+  // rowRuns[y]: the first run of row y.
+  void IndexBlocks(const std::vector<uint32_t>& rowRuns);
   // The run of row y that covers column x.
   std::size_t RunAt(int x, int y) const;
 
   int width_ = 0;
   int height_ = 0;
-  std::vector<uint32_t> rowRuns_;  // row y's runs are [rowRuns_[y], rowRuns_[y + 1])
-  std::vector<uint16_t> ends_;     // each run's end column, past its last pixel
-  std::vector<uint32_t> colours_;  // each run's colour
+  std::vector<uint16_t> ends_;       // each run's end column, past its last pixel
+  std::vector<uint32_t> colours_;    // each run's colour
   std::vector<uint32_t> blockRuns_;  // the run covering column b * kBlock of row y, at y * Blocks() + b
-  Surface pixels_;                 // only for a picture its runs would not make smaller
+  Surface pixels_;                   // only for a picture its runs would not make smaller
 };
 
 }  // namespace lw::gfx
